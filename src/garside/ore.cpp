@@ -1,0 +1,10 @@
+// The Ore conditions of the reference monoid.
+#include "garside/garside.hpp"
+
+namespace vorn {
+
+void TREATORECONDITIONS(const std::string& /*OPTION*/) {}
+
+void reset_garside_state() {}
+
+} // namespace vorn

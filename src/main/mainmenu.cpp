@@ -1,0 +1,280 @@
+// Start-up, the main menu, the help text and the parameter dialogue.
+#include "main/mainmenu.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "basics/basics.hpp"
+#include "experiments/experiments.hpp"
+#include "fractions/fractions.hpp"
+#include "garside/garside.hpp"
+#include "global/global.hpp"
+#include "graphs/graphs.hpp"
+#include "presentation/presentation.hpp"
+#include "reductions/reductions.hpp"
+#include "reversing/reversing.hpp"
+
+namespace vorn {
+
+char MENU = 0;
+
+namespace {
+
+constexpr const char* kBannerLines[] = {
+    "   Vorn (monoid calculus), version 1.4 (Jan.15, 2017)",
+    "   Written and maintained by the Vorn development team",
+    "   Contact: vorn-team@example.org",
+    "   Web: https://vorn.example.org",
+};
+
+constexpr const char* kMenuLines[] = {
+    "MAIN MENU Choose a procedure:",
+    "  Help",
+    "    Explanations about the program and references ....................... H ",
+    "    Reset the base parameters ........................................... r ",
+    "    Activate external graph drawing ..................................... g ",
+    "  Reference monoid",
+    "    Show the current reference monoid ................................... p ",
+    "    Check the Ore conditions ............................................ o ",
+    "    Enter a new presentation ............................................ P ",
+    "  Work with elements of the monoid",
+    "    Compare two elements, normal form, lcm, gcd, etc., .................. L ",
+    "    List the divisors of an element ...... .............................. D ",
+    "    List the elements satisfying a formula .............................. M ",
+    "  Work with elements of the enveloping group",
+    "    Reduce one multifraction ............................................ O ",
+    "    Compare two multifractions .......................................... T ",
+    "    List the elements satisfying a formula .............................. G ",
+    "  Recorded experiments:",
+    "    Test Conjecture B for one or random multifractions .................. B ",
+    "    Test Conjecture B for all lcm-expansions of one multifraction ....... E ",
+    "    Test Conjecture B for all lcm-expansions of all multifractions ...... A ",
+    "    Test Conjecture C for random multifractions ......................... C ",
+    "    Test Conjecture C_unif for one or random multifractions ............. U ",
+    "  Further procedures",
+    "    Study proportion of more than one irreducible reduct ................ I ",
+    "  Quit .................................................................. Q ",
+};
+
+constexpr const char* kHelpLines[] = {
+    "Explanations about this program",
+    "",
+    "This program implements various algorithms for working in a monoid defined",
+    "by a complemented presentation, typically an Artin-Tits monoid, and in its",
+    "enveloping group. The elements of the monoid are handled via words in the",
+    "alphabet of the specified presentation; the elements of the enveloping group",
+    "are specified by signed words, or by multifractions, i.e., finite sequences",
+    "of elements of the monoid. The main tools are subword reversing for the elements",
+    "of the monoid, and multifraction reduction for those of the group.",
+    "",
+    "Complemented presentations",
+    "",
+    "A monoid presentation, i.e., a list of relations u = v where u, v are (positive)",
+    "word in the reference alphabet S is called \"right-complemented\" if, for each ",
+    "pair of generators s,t, there exists at most one relation of the form s...=t...",
+    "in the presentation. If (S,R) is a right-complemented presentation and moreover",
+    "it is noetherian and satisfies a combinatorial condition called the right",
+    "cube condition, then it is known that two (positive) S-words u, v represent the",
+    "same element of the monoid iff the signed S-word u^{-1}v right-reverses to the",
+    "empty word, where right-reversing is the signed word transformation consisting",
+    "in deleting factors s^{-1}s and replacing factors s^{-1}t with vu^{-1} if sv=tu",
+    "is a relation of the presentation. This is the basic procedure used in Vorn.",
+    "The approach is known to work for all Artin-Tits presentations. The user chooses",
+    "whatever complemented presentation he wishes, but the program works only if the",
+    "noetherianity and cube conditions can be checked.",
+    "",
+    "Reference:",
+    "   Notes on subword reversing, complemented presentations and the cube condition.",
+    "",
+    "Multifraction reduction",
+    "",
+    "If M is a monoid, the elements of the enveloping group G of M can be ",
+    "represented by multifractions on M, namely finite sequences of elements of M ",
+    "where the successive entries are thought as having alternating signs. ",
+    "Reduction is a rewrite system, whose rules transform a multifraction ",
+    "into an equivalent one, i.e., one that represents the same element of G.",
+    "So, a multifraction rewriting into a trivial multifraction 1/.../1 certainly",
+    "represents 1 in G. Here one is interested in the converse implication, namely",
+    "whether every multifraction representing 1 in G necessarily rewrites into a ",
+    "trivial multifraction. This is true for every Artin-Tits monoid of type FC [1], ",
+    "and conjecturally for every Artin-Tits monoid [2]. The program proposes to try",
+    "reduction on various multifractions and to test the above conjecture.",
+    "",
+    "References:",
+    " [1] Notes on multifraction reduction in Artin-Tits monoids of type FC:",
+    "     every multifraction that represents 1 reduces to a trivial one.",
+    " [2] Notes on multifraction reduction in general Artin-Tits monoids:",
+    "     the conjectures and the cases where they are known to hold.",
+    " [3] Notes on semi-convergence: the monoids of the catalogue where",
+    "     reduction is semi-convergent but not convergent.",
+    " [4] Notes on tame reduction, cross-confluence and the Conjectures B,",
+    "     C and C_unif tested by the recorded experiments of this program",
+    "     (see the menu entries B, E, A, C, U and I).",
+    "",
+    "The initial default monoid is the Artin-Tits monoid of type A2tilde.",
+};
+
+void write_lines(const auto& lines) {
+  for (const char* line : lines) writeln(line);
+}
+
+} // namespace
+
+void INITIALIZE() {
+  MAXNBREV = 1000;
+  MAXLENGTHREV = 1000;
+  MAXNBVERTICES = 5000;
+  MAXNBEDGES = 5000;
+  writeln();
+  HRULE();
+  write_lines(kBannerLines);
+  HRULE();
+  writeln();
+  SAVEOPTION = false;
+}
+
+void ASKMENU() {
+  writeln();
+  HRULE();
+  write_lines(kMenuLines);
+  write("     > ");
+  MENU = read_char();
+  HRULE();
+  writeln();
+}
+
+void HELP() {
+  HRULE();
+  write_lines(kHelpLines);
+  HRULE();
+}
+
+void RESETPARAMETERS() {
+  write("The current value of the escape length in reversing is ");
+  write(INTTOSTR(MAXLENGTHREV));
+  writeln();
+  write("Enter the new value: ");
+  MAXLENGTHREV = read_integer();
+  write("The current value of the escape number of steps in reversing is ");
+  write(INTTOSTR(MAXNBREV));
+  writeln();
+  write("Enter the new value (maximal possible value: 15388): ");
+  MAXNBREV = read_integer();
+  write("The maximal size of a string_list is currently ");
+  write(INTTOSTR(MAXLIST));
+  writeln();
+}
+
+void QUIT() { writeln("bye."); }
+
+void dispatch_menu(char C) {
+  switch (C) {
+    case 'H': HELP(); break;
+    case 'r': RESETPARAMETERS(); break;
+    case 'g': ACTIVATEGRAPHDRAWING(); break;
+    case 'p': SHOWPRESENTATION("W"); break;
+    case 'o': TREATORECONDITIONS("W"); break;
+    case 'P': ENTERPRESENTATION(); break;
+    case 'L': TREATTWOWORDS(); break;
+    case 'D': LISTDIVISORS(); break;
+    case 'M': SOLVEFORMULA('M'); break;
+    case 'O': TREATONEFRAC(); break;
+    case 'T': COMPARETWOFRAC(); break;
+    case 'G': SOLVEFORMULA('G'); break;
+    case 'B': CONJBRANDOM(); break;
+    case 'E': CONJBALLEXPONE(); break;
+    case 'A': CONJBALLEXPALL(); break;
+    case 'C': CONJCRANDOM(); break;
+    case 'U': CONJCUNIFRANDOM(); break;
+    case 'I': PROPORTIONMORETHANONEIRRED(); break;
+    case '3': EMBEDDING(); break;
+    case '4': GCDPRESERVE(); break;
+    case 'X': EXPERIMENT2(); break;
+    case 'Y': ANALYZETWOFRACTIONS(); break;
+    case 'x': EXPERIMENT1(); break;
+    default: break;
+  }
+}
+
+void run_session() {
+  INITIALIZE();
+  while (!input_ended) {
+    ASKMENU();
+    if (MENU == 'Q' || input_ended) break;
+    dispatch_menu(MENU);
+  }
+  QUIT();
+  flush_output();
+}
+
+void reset_all_units() {
+  reset_basics_state();
+  reset_presentation_state();
+  reset_reversing_state();
+  reset_garside_state();
+  reset_fractions_state();
+  reset_reductions_state();
+  reset_graphs_state();
+  reset_global_state();
+  reset_experiments_state();
+  MENU = 0;
+}
+
+namespace {
+
+constexpr const char* kUsage = "usage: vorn [--seed N] [--help] [--version]";
+
+void print_help() {
+  std::printf("%s\n", kUsage);
+  std::printf(
+      "\n"
+      "Vorn: computations in monoids given by complemented presentations and in\n"
+      "their enveloping groups. The program reads its dialogue from standard input\n"
+      "and writes to standard output; type H at the main menu for explanations.\n"
+      "\n"
+      "  --seed N    start the random generator from N (a non-negative integer),\n"
+      "              so that random experiments draw a fresh sequence; without it\n"
+      "              every run draws the same sequence\n"
+      "  --help      print this text and exit\n"
+      "  --version   print the version and exit\n");
+}
+
+bool parse_seed(const std::string& text, uint64_t& seed) {
+  if (text.empty() || text.size() > 19) return false;
+  uint64_t value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + static_cast<uint64_t>(c - '0');
+  }
+  seed = value;
+  return true;
+}
+
+} // namespace
+
+int run_vorn(const std::vector<std::string>& ARGS) {
+  uint64_t seed = DEFAULT_SEED;
+  for (size_t i = 0; i < ARGS.size(); ++i) {
+    const std::string& arg = ARGS[i];
+    if (arg == "--help" || arg == "-h") {
+      print_help();
+      return 0;
+    }
+    if (arg == "--version") {
+      std::printf("vorn 1.4\n");
+      return 0;
+    }
+    if (arg == "--seed" && i + 1 < ARGS.size() && parse_seed(ARGS[i + 1], seed)) {
+      ++i;
+      continue;
+    }
+    if (arg.rfind("--seed=", 0) == 0 && parse_seed(arg.substr(7), seed)) continue;
+    std::fprintf(stderr, "vorn: unknown or malformed argument '%s'\n%s\n", arg.c_str(), kUsage);
+    return 2;
+  }
+  set_random_seed(seed);
+  run_session();
+  return 0;
+}
+
+} // namespace vorn

@@ -1,0 +1,33 @@
+// mainmenu.hpp: the program's spine: start-up and banner, the main menu and
+// its dispatch loop, the help text, the parameter dialogue and the farewell.
+// State: MENU, the last choice read by ASKMENU. Everything else it sets
+// belongs to the unit that declares it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vorn {
+
+extern char MENU; // the last main-menu choice
+
+void INITIALIZE();      // defaults, banner, catalogue, default monoid
+void ASKMENU();         // prints the menu and reads one character into MENU
+void HELP();            // prints the help text
+void RESETPARAMETERS(); // lets the user change MAXLENGTHREV and MAXNBREV
+void QUIT();            // prints the farewell line
+
+// Runs the procedure that the main-menu letter C selects; other letters do nothing.
+void dispatch_menu(char C);
+
+// Start-up, then the menu loop until "Q" or the end of input.
+void run_session();
+
+// The whole program: command-line options, then the session. Returns the
+// exit status.
+int run_vorn(const std::vector<std::string>& ARGS);
+
+// Returns every unit's state to its start-up values (for tests).
+void reset_all_units();
+
+} // namespace vorn
