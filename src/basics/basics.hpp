@@ -103,6 +103,11 @@ std::string THEELREFSTRING(int32_t NN, int32_t L, const std::string& WREF); // N
 int32_t NBREFSTRING(int32_t L, const std::string& WREF);   // number of the last word of length <= L
 int32_t NBELREFSTRING(int32_t L, const std::string& WREF); // N^L
 
+// Splits one atomic formula "u=v" or "u \\rel v" into left term, relation
+// name and right term; letters only in the terms, other characters skipped.
+void PARSEATOMICFORMULA(const std::string& W, std::string& TL, std::string& REL,
+                        std::string& TR);
+
 // ------------------------------------------------------------------- lists
 
 constexpr int32_t MINLIST = 1;       // lowest index of a list

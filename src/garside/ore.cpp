@@ -5,6 +5,4 @@ namespace vorn {
 
 void TREATORECONDITIONS(const std::string& /*OPTION*/) {}
 
-void reset_garside_state() {}
-
 } // namespace vorn

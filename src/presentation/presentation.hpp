@@ -2,14 +2,70 @@
 // complement tables, the catalogue of prerecorded monoids and the dialogue
 // that replaces the presentation, the checks of its properties, its
 // transformations, and random words over its generators.
+//
+// State: THEREL is the relation list of the current presentation ("u=v,"
+// relations; in normal form after a successful installation). INSTALLLOG is
+// empty after a successful installation, otherwise the codes of the problems
+// met ("S;", "RC; ", "LC;", "RQ;", "LQ;"). The flags below describe the last
+// presentation whose checks ran. The generators and the complement tables
+// live in the reversing unit (THEGEN, COMP, COMPTILDE, HOMOGENEOUS,
+// ARTINALLEXP3), the noetherianity flags in the garside unit.
+//
+// Messages are written only when the option string holds "W".
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
+
+#include "reversing/reversing.hpp"
 
 namespace vorn {
 
-void ENTERPRESENTATION();                        // dialogue of menu entry "P"
+// ------------------------------------------------------------------ records
+
+using WEIGHT = CHAR_INDEXED<int32_t>; // a weight for each generator
+
+constexpr int32_t MAXRECORDEDPRES = 100; // room in the catalogue arrays
+
+// ------------------------------------------------------------------ globals
+
+extern std::string THEREL;      // relation list of the current presentation
+extern std::string INSTALLLOG;  // codes of the problems met by the last installation
+extern bool RIGHTCOMPLEMENTED;  // the right complement pass succeeded
+extern bool LEFTCOMPLEMENTED;   // the left complement pass succeeded
+extern bool COMPLEMENTED;       // both passes succeeded
+extern bool ARTIN;              // the presentation is of Artin-Tits type
+extern bool RIGHTCUBECONDITION; // the right cube condition holds
+extern bool LEFTCUBECONDITION;  // the left cube condition holds
+extern bool CUBECONDITIONS;     // both cube conditions hold
+extern bool GCDMONOID;          // COMPLEMENTED, NOETHERIAN and CUBECONDITIONS
+extern WEIGHT WITNESS;          // the weight found by the noetherianity check
+extern CHAR_INDEXED<char> SUBSTCHAR; // renaming map of the transformations
+extern std::array<std::string, MAXRECORDEDPRES> RECORDEDPRES; // prerecorded relation lists
+extern std::array<std::string, MAXRECORDEDPRES> RECORDEDNAME; // their names
+
+// ------------------------------------------------------------ installation
+
+// Installs the relation list CODE; OPTION letters: "W" report, "P" basic
+// elements, "G" simple elements.
+void INSTALLPRESENTATION(const std::string& CODE, const std::string& OPTION);
+// Quiet trial installation; on failure the previous presentation is installed again.
+void TRYPRESENTATION(const std::string& CODE, bool& OK);
+
+// -------------------------------------------------- catalogue and dialogue
+
+void ENTERPRESENTATION();                         // dialogue of menu entry "P"
 void SHOWPRESENTATION(const std::string& OPTION); // summary of the presentation (menu "p")
+std::string ARTINREL(const std::string& CODE);    // relation list of a Coxeter code "A..."; also sets THEREL
+std::string PROD(char S, char T, int32_t M);      // the alternating word S T S T ... of M letters
+void SETRECORDEDPRES();                           // fills RECORDEDPRES and RECORDEDNAME
+
+// ------------------------------------------------------------------- checks
+
+void CHECKARTIN(const std::string& OPTION);          // sets ARTIN and ARTINALLEXP3
+void CHECKNOETHERIANITY(const std::string& OPTION);  // sets HOMOGENEOUS, NOETHERIAN, WITNESS, ...
+void CHECKCUBECONDITIONS(const std::string& OPTION); // sets the three cube flags
 
 // Returns the unit's state to its start-up values.
 void reset_presentation_state();
