@@ -146,4 +146,4 @@ void LeftGcdBraids(benchmark::State& state) {
 }
 BENCHMARK(LeftGcdBraids);
 
-} // namespace
+}  // namespace

@@ -22,12 +22,12 @@ bool carries_failure(const std::string& W) { return W.find('$') != std::string::
 int32_t gcd_length_bound(const std::string& U, const std::string& V) {
   if (HOMOGENEOUS || STRONGLYNOETHERIAN)
     return std::min(divisor_length_bound(U), divisor_length_bound(V));
-  const int64_t cap =
-      static_cast<int64_t>(U.size()) + static_cast<int64_t>(V.size()) + std::max<int32_t>(MAXNBREV, 0);
+  const int64_t cap = static_cast<int64_t>(U.size()) + static_cast<int64_t>(V.size()) +
+                      std::max<int32_t>(MAXNBREV, 0);
   return static_cast<int32_t>(std::min<int64_t>(cap, INT32_MAX));
 }
 
-} // namespace
+}  // namespace
 
 int32_t divisor_length_bound(const std::string& V) {
   // Every word for a divisor of V is at most this long. Homogeneous
@@ -181,4 +181,4 @@ bool RIGHTCOPRIME(const std::string& U, const std::string& V) {
   return true;
 }
 
-} // namespace vorn
+}  // namespace vorn

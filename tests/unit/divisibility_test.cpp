@@ -14,7 +14,7 @@ namespace vorn {
 namespace {
 
 const std::string kBraids4 = "aba=bab, bcb=cbc, ac=ca";
-const std::string kRightAngled = "a=a,b=b,c=c,ab=ba,ac=ca,"; // b and c are free
+const std::string kRightAngled = "a=a,b=b,c=c,ab=ba,ac=ca,";  // b and c are free
 
 class Divisibility : public ::testing::Test {
  protected:
@@ -46,7 +46,7 @@ TEST_F(Divisibility, BraidMonoidFacts) {
   EXPECT_EQ(RIGHTLCM("a", "b"), "aba");
   EXPECT_EQ(RIGHTCOMP("a", "b"), "ba");
   EXPECT_EQ(LEFTLCM("a", "b"), "aba");
-  EXPECT_EQ(LEFTCOMP("a", "b"), "ba"); // completes its second argument: ba·b
+  EXPECT_EQ(LEFTCOMP("a", "b"), "ba");  // completes its second argument: ba·b
   EXPECT_TRUE(EQUIV(LEFTCOMP("a", "b") + "b", LEFTLCM("a", "b")));
   EXPECT_EQ(RIGHTLCM("a", "c"), "ac");
   EXPECT_TRUE(EXISTSRIGHTLCM("a", "b"));
@@ -64,7 +64,7 @@ TEST_F(Divisibility, BraidMonoidFacts) {
   EXPECT_TRUE(EQUIV("aba", "bab"));
   EXPECT_TRUE(EQUIV("ac", "ca"));
   EXPECT_FALSE(EQUIV("ab", "ba"));
-  EXPECT_TRUE(EQUIV("aB", "BAba")); // signed words
+  EXPECT_TRUE(EQUIV("aB", "BAba"));  // signed words
   EXPECT_TRUE(LEFTDIV("b", "aba"));
   EXPECT_TRUE(RIGHTDIV("a", "bab"));
   EXPECT_FALSE(LEFTDIV("c", "aba"));
@@ -81,7 +81,7 @@ TEST_F(Divisibility, EquivalenceSkipsReversingForDifferentLengths) {
   EXPECT_TRUE(EQUIV("ab", "ba"));
   NBREV = 77;
   EXPECT_FALSE(EQUIV("ab", "aba"));
-  EXPECT_EQ(NBREV, 77); // no reversing ran
+  EXPECT_EQ(NBREV, 77);  // no reversing ran
   HOMOGENEOUS = false;
   EXPECT_FALSE(EQUIV("ab", "aba"));
   EXPECT_NE(NBREV, 77);
@@ -227,7 +227,7 @@ TEST_F(Divisibility, ListsUpToEquivalence) {
   EXPECT_EQ(l.L, 2);
   APPEND("$", l);
   APPEND("$", l);
-  EXPECT_EQ(l.L, 4); // the failure marker is never merged
+  EXPECT_EQ(l.L, 4);  // the failure marker is never merged
   EXPECT_FALSE(ABSENT("baa", l));
   EXPECT_TRUE(ABSENT("bb", l));
 
@@ -265,7 +265,8 @@ TEST_F(Divisibility, FullListsRefuseEntries) {
   STRING_LIST lu, lv;
   list_resize(lu, MAXLIST);
   list_resize(lv, MAXLIST);
-  for (int32_t i = 1; i <= MAXLIST; ++i) lu.V[static_cast<size_t>(i)] = lv.V[static_cast<size_t>(i)] = "$";
+  for (int32_t i = 1; i <= MAXLIST; ++i)
+    lu.V[static_cast<size_t>(i)] = lv.V[static_cast<size_t>(i)] = "$";
   list_overflow = false;
   APPEND2("a", "b", lu, lv);
   EXPECT_TRUE(list_overflow);
@@ -277,5 +278,5 @@ TEST_F(Divisibility, FullListsRefuseEntries) {
   EXPECT_EQ(lu.L, MAXLIST);
 }
 
-} // namespace
-} // namespace vorn
+}  // namespace
+}  // namespace vorn

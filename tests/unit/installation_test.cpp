@@ -45,13 +45,14 @@ TEST_F(Installation, StoppedInstallationsReportAndLogTheirCode) {
   const Row rows[] = {
       {"same pair twice", "ab=ba,ab=ba",
        header("a,b", "ab=ba, ab=ba") + "aborted: two relations a... = b... .\n", "RC; ", false},
-      {"same first letter", "ab=ac",
-       header("a,b,c", "ab=ac") + "aborted: relation a... = a... .\n", "RC; ", false},
+      {"same first letter", "ab=ac", header("a,b,c", "ab=ac") + "aborted: relation a... = a... .\n",
+       "RC; ", false},
       {"no comma makes one relation, refused on the left", "ab=ba bc=cb",
-       header("a,b,c", "ab=ba bc=cb") + "done on the right; aborted: relation b = ...b.\n",
-       "LC;", true},
+       header("a,b,c", "ab=ba bc=cb") + "done on the right; aborted: relation b = ...b.\n", "LC;",
+       true},
       {"two relations with the same last letters", "ab=ba,cb=da",
-       header("a,b,c,d", "ab=ba, cb=da") + "done on the right; aborted: two relations ...a = ...b.\n",
+       header("a,b,c,d", "ab=ba, cb=da") +
+           "done on the right; aborted: two relations ...a = ...b.\n",
        "LC;", true},
       {"empty right side", "ab=", header("a,b", "ab=") + "aborted: not typed correctly.\n", "S;",
        false},
@@ -59,8 +60,8 @@ TEST_F(Installation, StoppedInstallationsReportAndLogTheirCode) {
        false},
       {"no relation name", "ab<ba", header("a,b", "ab<ba") + "aborted: not typed correctly.\n",
        "S;", false},
-      {"other relation name", "a \\le b", header("a,b,e,l", "a \\le b") + "aborted: not typed correctly.\n",
-       "S;", false},
+      {"other relation name", "a \\le b",
+       header("a,b,e,l", "a \\le b") + "aborted: not typed correctly.\n", "S;", false},
       {"no letter", ",", header("", "") + "aborted: not typed correctly.\n", "S;", false},
       {"empty list", "", header("", "") + "aborted: not typed correctly.\n", "S;", false},
       {"inverse letter in a side", "aB=ba",
@@ -75,7 +76,7 @@ TEST_F(Installation, StoppedInstallationsReportAndLogTheirCode) {
     EXPECT_EQ(RIGHTCOMPLEMENTED, row.right);
     EXPECT_FALSE(LEFTCOMPLEMENTED);
     EXPECT_FALSE(COMPLEMENTED);
-    EXPECT_EQ(THEREL, row.code); // left as the caller set it
+    EXPECT_EQ(THEREL, row.code);  // left as the caller set it
   }
 }
 
@@ -89,7 +90,7 @@ TEST_F(Installation, StoppedInstallationKeepsTheNewAlphabetAndForgetsTheChecks) 
   EXPECT_EQ(THEGEN, "ab");
   EXPECT_EQ(NBGEN, 2);
   EXPECT_EQ(THESYMGEN, "abAB");
-  EXPECT_EQ(COMP['a']['b'], "b"); // filled up to the relation that failed
+  EXPECT_EQ(COMP['a']['b'], "b");  // filled up to the relation that failed
   EXPECT_EQ(COMP['a']['c'], "$");
   EXPECT_FALSE(ARTIN);
   EXPECT_FALSE(ARTINALLEXP3);
@@ -185,7 +186,7 @@ TEST_F(Installation, LettersOutsideTheAlphabetMakeReversingFail) {
 
 TEST_F(Installation, TrialInstallationRestoresThePreviousPresentation) {
   INSTALLPRESENTATION("aba=bab, bcb=cbc, ac=ca", "-");
-  NOETHERIAN = true; // as if the user had claimed it
+  NOETHERIAN = true;  // as if the user had claimed it
   bool ok = true;
   testing::internal::CaptureStdout();
   TRYPRESENTATION("aa=aa,", ok);
@@ -251,5 +252,5 @@ TEST(AtomicFormula, SplitsTermsAndRelationName) {
   }
 }
 
-} // namespace
-} // namespace vorn
+}  // namespace
+}  // namespace vorn

@@ -1,4 +1,6 @@
 // The reversing engine: single steps, complete reversings, escapes, refusals.
+#include "reversing/reversing.hpp"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -7,7 +9,6 @@
 #include "basics/basics.hpp"
 #include "garside/garside.hpp"
 #include "presentation/presentation.hpp"
-#include "reversing/reversing.hpp"
 
 namespace vorn {
 namespace {
@@ -117,7 +118,8 @@ TEST_F(Reversing, EngineAgreesWithTheLiteralAlgorithm) {
       {"A2tilde with refusals", "a=a,b=b,c=c,aba=bab,aca=cac,bcb=cbc,", true, 1000, 1000, "abcABC"},
       {"4-strand braids", "aba=bab, bcb=cbc, ac=ca", false, 1000, 1000, "abcABC"},
       {"commutations", "ab=ba, bc=cb", false, 1000, 1000, "abcABC"},
-      {"right-angled with undefined pairs", "a=a,b=b,c=c,ab=ba,ac=ca,", false, 1000, 1000, "abcABC"},
+      {"right-angled with undefined pairs", "a=a,b=b,c=c,ab=ba,ac=ca,", false, 1000, 1000,
+       "abcABC"},
       {"letters outside the alphabet", "ab=ba", false, 1000, 1000, "abcABC"},
       {"not homogeneous", "aa=b, bc=cb", false, 1000, 1000, "abcABC"},
       {"tight step limit", "aba=bab, bcb=cbc, ac=ca", false, 6, 1000, "abcABC"},
@@ -197,10 +199,10 @@ TEST_F(Reversing, EmptyPositiveAndNegativeWords) {
 }
 
 TEST_F(Reversing, LeftmostFactorFirstAndFailureStopsAtOnce) {
-  install("a=a,b=b,c=c,ab=ba,ac=ca,"); // b and c have no common multiple
+  install("a=a,b=b,c=c,ab=ba,ac=ca,");  // b and c have no common multiple
   std::string w = "AbCa";
   RIGHTREVONE(w);
-  EXPECT_EQ(w, "bACa"); // the factor Ab at the start went first
+  EXPECT_EQ(w, "bACa");  // the factor Ab at the start went first
   EXPECT_FALSE(REVCOMPLETE);
   // Cb has no complement: the reversing fails there although Ca could go on.
   std::string u, v;
@@ -211,7 +213,7 @@ TEST_F(Reversing, LeftmostFactorFirstAndFailureStopsAtOnce) {
   EXPECT_EQ(v, "$");
   RIGHTREV("AbCb", u, v);
   EXPECT_EQ(REVCONC, '$');
-  EXPECT_EQ(NBREV, 1); // Ab went first, then Cb failed
+  EXPECT_EQ(NBREV, 1);  // Ab went first, then Cb failed
   // The failure marker itself holds no factor.
   RIGHTREV("$", u, v);
   EXPECT_EQ(REVCONC, 'R');
@@ -299,10 +301,10 @@ TEST_F(Reversing, EscapeLimitsAreExact) {
 TEST_F(Reversing, TwoWordFormsAndNextGenerator) {
   install("aba=bab, bcb=cbc, ac=ca");
   std::string uu, vv;
-  RIGHTREVV("a", "b", uu, vv); // a·VV ≡ b·UU
+  RIGHTREVV("a", "b", uu, vv);  // a·VV ≡ b·UU
   EXPECT_EQ(vv, "ba");
   EXPECT_EQ(uu, "ab");
-  LEFTREVV("a", "b", uu, vv); // UU·b ≡ VV·a
+  LEFTREVV("a", "b", uu, vv);  // UU·b ≡ VV·a
   EXPECT_EQ(uu, "ba");
   EXPECT_EQ(vv, "ab");
   RIGHTREVV("a", "aba", uu, vv);
@@ -316,5 +318,5 @@ TEST_F(Reversing, TwoWordFormsAndNextGenerator) {
   EXPECT_EQ(NEXTGEN('$'), 'a');
 }
 
-} // namespace
-} // namespace vorn
+}  // namespace
+}  // namespace vorn
