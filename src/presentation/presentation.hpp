@@ -68,6 +68,15 @@ void CHECKARTIN(const std::string& OPTION);           // sets ARTIN and ARTINALL
 void CHECKNOETHERIANITY(const std::string& OPTION);   // sets HOMOGENEOUS, NOETHERIAN, WITNESS, ...
 void CHECKCUBECONDITIONS(const std::string& OPTION);  // sets the three cube flags
 
+// ------------------------------------------------------------- random words
+
+char RANDOMPOSGEN();                       // a generator: THEGEN[1 + (r mod NBGEN)], r below 100
+std::string RANDOMPOSSTR(int32_t L);       // L generators drawn by RANDOMPOSGEN
+void CONJUGATE(std::string& W, int32_t P);  // moves the first P letters of W to its end
+void LOCALLYREVERSE(std::string& W, int32_t P);  // one reversing step on the letters at P, P + 1
+void INSERTTRIVIALPAIR(std::string& W, int32_t P);  // inserts a random s·s⁻¹ or s⁻¹·s before P
+void DERIVEONE(std::string& W);  // one random derivation step, keeping the element of W
+
 // Returns the unit's state to its start-up values.
 void reset_presentation_state();
 
