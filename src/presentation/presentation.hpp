@@ -68,6 +68,13 @@ void CHECKARTIN(const std::string& OPTION);           // sets ARTIN and ARTINALL
 void CHECKNOETHERIANITY(const std::string& OPTION);   // sets HOMOGENEOUS, NOETHERIAN, WITNESS, ...
 void CHECKCUBECONDITIONS(const std::string& OPTION);  // sets the three cube flags
 
+// --------------------------------------------------------- transformations
+
+void TRANSFORMPRESENTATION();  // asks which transformation to apply and runs it
+void RENAME();      // renames the generators to "a", "b", ... in the order of THEGEN
+void COMPACTIFY();  // identifies generators one by one while the result installs
+void ABELIANIZE();  // makes length-two relations commutations by identifications
+
 // ------------------------------------------------------------- random words
 
 char RANDOMPOSGEN();                       // a generator: THEGEN[1 + (r mod NBGEN)], r below 100
