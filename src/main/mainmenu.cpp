@@ -131,6 +131,8 @@ void INITIALIZE() {
   HRULE();
   writeln();
   SAVEOPTION = false;
+  SETRECORDEDPRES();
+  INSTALLPRESENTATION(ARTINREL("A333"), "PGW");
 }
 
 void ASKMENU() {

@@ -7,6 +7,4 @@ void ENTERPRESENTATION() {}
 
 void SHOWPRESENTATION(const std::string& /*OPTION*/) {}
 
-void reset_presentation_state() {}
-
 } // namespace vorn

@@ -92,6 +92,10 @@ std::string LEFTGCD(const std::string& U, const std::string& V);  // greatest co
 std::string RIGHTGCD(const std::string& U, const std::string& V); // greatest common right divisor
 std::string LEFTRES(const std::string& U, const std::string& V);  // U with RIGHTGCD(U, V) removed on the right
 std::string RIGHTRES(const std::string& U, const std::string& V); // U with LEFTGCD(U, V) removed on the left
+// A length that no word for a left or right divisor of V exceeds: |V| for
+// homogeneous relations, the weight of V when a balancing weight is known,
+// otherwise MAXNBREV (no longer divisor can be established by reversing).
+int32_t divisor_length_bound(const std::string& V);
 bool LEFTCOPRIME(const std::string& U, const std::string& V);  // no generator left-divides both
 bool RIGHTCOPRIME(const std::string& U, const std::string& V); // no generator right-divides both
 
