@@ -35,9 +35,10 @@ extern char UNIQUETAG; // last REDONEPLUS: 'U' exactly one maximal reducer, 'M' 
 // A maximal-reducer search stopped at its bound, so its list may be incomplete.
 extern bool reducer_search_cut;
 
-// Reducer words that one search for maximal reducers may test before it stops
-// and raises reducer_search_cut.
-constexpr int32_t max_reducer_candidates = 100000;
+// Divisibility tests that one search for maximal reducers may make, when no
+// length or weight bounds the divisors, before it stops and raises
+// reducer_search_cut.
+constexpr int32_t max_reducer_tests = 20000;
 
 // ------------------------------------------------------- one-step reduction
 
@@ -68,10 +69,12 @@ std::string LISTOFIRREDENTRIES(const STRING_LIST& A, char SIGN);
 // The generators X, in THEGEN order, for which REDONE(A, SIGN, I, X) is defined.
 STRING_LIST LISTOFALLATOMREDUCERS(const STRING_LIST& A, char SIGN, int32_t I);
 // The maximal reducers at level I, in order of discovery, by a depth-first
-// search over words. The search tests at most max_reducer_candidates words
-// and, when the presentation preserves length, skips words longer than the
-// divided entry (they cannot divide it); reaching the first bound raises
-// reducer_search_cut.
+// search over words. Words longer than any divisor of the divided entry can
+// be (divisor_length_bound) are rejected without reversing, which bounds the
+// depth. When the presentation keeps no length or weight, that bound is the
+// escape limit and the words below it can be exponentially many: the search
+// then makes at most max_reducer_tests divisibility tests, and reaching that
+// count stops it and raises reducer_search_cut.
 STRING_LIST LISTOFALLMAXREDUCERS(const STRING_LIST& A, char SIGN, int32_t I);
 std::string NEXT(int32_t I, const std::string& X); // next word of the search; "$" after the last
 char SFLEXLAST(int32_t I, const std::string& X);   // last letter (even I) or first (odd I); '$' if none
