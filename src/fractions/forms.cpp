@@ -40,7 +40,7 @@ std::string cut_runs(const std::string& W) {
   return result;
 }
 
-} // namespace
+}  // namespace
 
 std::string FRAC(const STRING_LIST& A) { return LISTTOSTR(A, '/'); }
 
@@ -101,4 +101,4 @@ bool list_append(FRAC_LIST& A, FRACTION F) {
 
 void reset_fractions_state() {}
 
-} // namespace vorn
+}  // namespace vorn

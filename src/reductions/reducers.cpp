@@ -21,7 +21,7 @@ bool length_preserving() {
   return true;
 }
 
-} // namespace
+}  // namespace
 
 bool LOCALLYIRRED(const STRING_LIST& A, int32_t I) {
   // Levels without an entry above them admit no reduction.
@@ -44,14 +44,14 @@ std::string LISTOFIRREDENTRIES(const STRING_LIST& A, char /*SIGN*/) {
   const int32_t n = A.L;
   std::string result;
   int32_t i = 1;
-  do { // level 1 is examined even when A has no level above it
+  do {  // level 1 is examined even when A has no level above it
     if (LOCALLYIRRED(A, i)) {
       int32_t j = i + 1;
       while (j < n && LOCALLYIRRED(A, j)) ++j;
       result += INTTOSTR(i);
       if (j - 1 > i) result += "-" + INTTOSTR(j - 1);
       result += ",";
-      i = j + 1; // level j, if below n, is reducible
+      i = j + 1;  // level j, if below n, is reducible
     } else {
       ++i;
     }
@@ -103,7 +103,7 @@ STRING_LIST LISTOFALLMAXREDUCERS(const STRING_LIST& A, char SIGN, int32_t I) {
   // word longer than its divisors can be is tried: such a word cannot be a
   // reducer, and the bound keeps the depth of the search finite.
   const int32_t divided = SIGN == 'L' ? I + 1 : I - 1;
-  size_t longest = 0; // a level out of range admits no nonempty reducer
+  size_t longest = 0;  // a level out of range admits no nonempty reducer
   const bool preserving = length_preserving();
   if (divided >= 1 && divided <= A.L) {
     const std::string& entry = A.V[divided];
@@ -159,4 +159,4 @@ void reset_reductions_state() {
   reducer_search_cut = false;
 }
 
-} // namespace vorn
+}  // namespace vorn

@@ -29,9 +29,10 @@ namespace vorn {
 
 // ------------------------------------------------------------------ globals
 
-extern char DIVTAG;    // last step: 'D' division, 'E' empty middle entry, 'C' with an lcm, '$' undefined
-extern char TAMETAG;   // last REDONEPLUS: 'T' the reducer divides every maximal reducer, 'W' not
-extern char UNIQUETAG; // last REDONEPLUS: 'U' exactly one maximal reducer, 'M' several or none
+extern char
+    DIVTAG;  // last step: 'D' division, 'E' empty middle entry, 'C' with an lcm, '$' undefined
+extern char TAMETAG;    // last REDONEPLUS: 'T' the reducer divides every maximal reducer, 'W' not
+extern char UNIQUETAG;  // last REDONEPLUS: 'U' exactly one maximal reducer, 'M' several or none
 // A maximal-reducer search stopped at its bound, so its list may be incomplete.
 extern bool reducer_search_cut;
 
@@ -42,8 +43,10 @@ constexpr int32_t max_reducer_tests = 20000;
 
 // ------------------------------------------------------- one-step reduction
 
-STRING_LIST LEFTREDONE(const STRING_LIST& A, int32_t I, const std::string& X);  // left reduction at level I by X
-STRING_LIST RIGHTREDONE(const STRING_LIST& A, int32_t I, const std::string& X); // right reduction at level I by X
+STRING_LIST LEFTREDONE(const STRING_LIST& A, int32_t I,
+                       const std::string& X);  // left reduction at level I by X
+STRING_LIST RIGHTREDONE(const STRING_LIST& A, int32_t I,
+                        const std::string& X);  // right reduction at level I by X
 // LEFTREDONE when SIGN is 'L', RIGHTREDONE otherwise.
 STRING_LIST REDONE(const STRING_LIST& A, char SIGN, int32_t I, const std::string& X);
 // REDONE, also setting TAMETAG and UNIQUETAG from the maximal reducers.
@@ -59,8 +62,8 @@ bool step_defined(const STRING_LIST& A, char SIGN, int32_t I, const std::string&
 
 // ----------------------------------------------------------- irreducibility
 
-bool LOCALLYIRRED(const STRING_LIST& A, int32_t I); // no left reduction at level I
-bool REDUCED(const STRING_LIST& A);                 // no left reduction at any level
+bool LOCALLYIRRED(const STRING_LIST& A, int32_t I);  // no left reduction at level I
+bool REDUCED(const STRING_LIST& A);                  // no left reduction at any level
 // The locally irreducible levels as runs, like "1-3,5"; SIGN is not used.
 std::string LISTOFIRREDENTRIES(const STRING_LIST& A, char SIGN);
 
@@ -76,11 +79,12 @@ STRING_LIST LISTOFALLATOMREDUCERS(const STRING_LIST& A, char SIGN, int32_t I);
 // then makes at most max_reducer_tests divisibility tests, and reaching that
 // count stops it and raises reducer_search_cut.
 STRING_LIST LISTOFALLMAXREDUCERS(const STRING_LIST& A, char SIGN, int32_t I);
-std::string NEXT(int32_t I, const std::string& X); // next word of the search; "$" after the last
-char SFLEXLAST(int32_t I, const std::string& X);   // last letter (even I) or first (odd I); '$' if none
-std::string SFLEXCUT(int32_t I, const std::string& X); // X without that letter
+std::string NEXT(int32_t I, const std::string& X);  // next word of the search; "$" after the last
+char SFLEXLAST(int32_t I,
+               const std::string& X);  // last letter (even I) or first (odd I); '$' if none
+std::string SFLEXCUT(int32_t I, const std::string& X);  // X without that letter
 
 // Returns the unit's state to its start-up values.
 void reset_reductions_state();
 
-} // namespace vorn
+}  // namespace vorn

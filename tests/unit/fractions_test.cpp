@@ -1,8 +1,9 @@
 // Multifractions: text and list forms, signed forms, inverse, product,
 // compaction, extraction and comparison up to equivalence.
+#include "fractions/fractions.hpp"
+
 #include <gtest/gtest.h>
 
-#include "fractions/fractions.hpp"
 #include "main/mainmenu.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
@@ -57,10 +58,8 @@ TEST(Fractions, DepthLengthAndTriviality) {
     bool trivial;
   };
   const Row rows[] = {
-      {"empty string", "", 1, 0, true},
-      {"one slash", "/", 2, 0, true},
-      {"two slashes", "//", 3, 0, true},
-      {"empty inner entry", "ab//c", 3, 3, false},
+      {"empty string", "", 1, 0, true},   {"one slash", "/", 2, 0, true},
+      {"two slashes", "//", 3, 0, true},  {"empty inner entry", "ab//c", 3, 3, false},
       {"empty ends", "/a/", 3, 1, false},
   };
   for (const auto& row : rows) {
@@ -109,7 +108,7 @@ TEST(Fractions, SignedFormRoundTrips) {
   EXPECT_EQ(SIGNEDFORM("ab/dc"), "abCD");
   EXPECT_EQ(FRACFORM("abCD"), "ab/dc");
   EXPECT_EQ(SIGNEDFORM("a//b"), "ab");
-  EXPECT_EQ(FRACFORM(SIGNEDFORM("a//b")), "ab"); // empty inner entries are lost
+  EXPECT_EQ(FRACFORM(SIGNEDFORM("a//b")), "ab");  // empty inner entries are lost
   // With nonempty entries from the second on, the signed form loses nothing.
   for (int trial = 0; trial < 300; ++trial) {
     const STRING_LIST A = random_fraction(6, true);
@@ -124,7 +123,7 @@ TEST(Fractions, InverseAndProduct) {
   struct Row {
     const char* name;
     std::string a;
-    std::string b; // "-" for the empty multifraction (depth 0)
+    std::string b;  // "-" for the empty multifraction (depth 0)
     std::string product;
   };
   const Row rows[] = {
@@ -208,7 +207,7 @@ TEST(Fractions, CutAndCompact) {
 
 TEST(Fractions, Extract) {
   install("aba=bab, bcb=cbc, aca=cac");
-  const STRING_LIST A = LIST("ab/c/a"); // signed form abCa
+  const STRING_LIST A = LIST("ab/c/a");  // signed form abCa
   struct Row {
     const char* name;
     int32_t p;
@@ -216,10 +215,8 @@ TEST(Fractions, Extract) {
     std::string piece;
   };
   const Row rows[] = {
-      {"whole word", 1, 4, "ab/c/a"},
-      {"across a sign change", 2, 3, "b/c"},
-      {"negative start", 3, 4, "/c/a"},
-      {"clamped range", 0, 99, "ab/c/a"},
+      {"whole word", 1, 4, "ab/c/a"},   {"across a sign change", 2, 3, "b/c"},
+      {"negative start", 3, 4, "/c/a"}, {"clamped range", 0, 99, "ab/c/a"},
       {"empty piece", 3, 2, "/"},
   };
   for (const auto& row : rows) {
@@ -240,7 +237,7 @@ TEST(Fractions, EquivalenceAndAppend) {
 
   STRING_LIST L;
   APPENDFRAC("aba/c", L);
-  APPENDFRAC("bab/c", L); // same entries, spelled differently
+  APPENDFRAC("bab/c", L);  // same entries, spelled differently
   APPENDFRAC("aba/c/", L);
   APPENDFRAC("aba/a", L);
   ASSERT_EQ(L.L, 3);
@@ -259,5 +256,5 @@ TEST(Fractions, VertexListCapacity) {
   EXPECT_EQ(LR.L, MAXLIST);
 }
 
-} // namespace
-} // namespace vorn
+}  // namespace
+}  // namespace vorn

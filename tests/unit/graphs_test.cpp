@@ -1,5 +1,7 @@
 // Reduction graphs: step texts, ranks, reachability, the split of a
 // two-sided graph, the .dot files and the choice of their directory.
+#include "graphs/graphs.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,7 +10,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "graphs/graphs.hpp"
 #include "main/mainmenu.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
@@ -128,7 +129,7 @@ TEST(Graphs, RanksAndMarksOnHandMadeGraph) {
     EXPECT_EQ(LR.V[v].DTAG, dtags[v]) << "vertex " << v;
     EXPECT_EQ(LR.V[v].TTAG, ttags[v]) << "vertex " << v;
   }
-  EXPECT_EQ(LR.V[5].UTAG, 'U'); // "U" was not asked for
+  EXPECT_EQ(LR.V[5].UTAG, 'U');  // "U" was not asked for
 
   ADDRANKINFO(LR, LE, "R");
   const int32_t right_ranks[] = {0, 0, 0, 0, 0, 1, 0};
@@ -148,7 +149,7 @@ TEST(Graphs, AccessibilityOnHandMadeGraph) {
   for (int32_t p = 1; p <= 6; ++p)
     for (int32_t q = 1; q <= 6; ++q)
       EXPECT_EQ(ACCESSIBLE(p, q), rows[p][q - 1] == '1') << p << " -> " << q;
-  EXPECT_FALSE(ACCESSIBLE(7, 7)); // outside the graph
+  EXPECT_FALSE(ACCESSIBLE(7, 7));  // outside the graph
   // The relation is sized to the graph: one 64-bit word per row here.
   EXPECT_EQ(ACCESSIBLE.BITS.size(), 6u);
 
@@ -198,8 +199,8 @@ TEST(Graphs, SplitTwoSidedGraph) {
   add_edge(LE, 1, 3, step('R', 2, "b"));
   add_edge(LE, 1, 4, step('L', 1, "c"));
   add_edge(LE, 3, 5, step('L', 2, "a"));
-  add_edge(LE, 2, 4, step('L', 2, "b")); // 2 is a right reduct only
-  add_edge(LE, 4, 6, step('L', 2, "c")); // 6 is on neither side
+  add_edge(LE, 2, 4, step('L', 2, "b"));  // 2 is a right reduct only
+  add_edge(LE, 4, 6, step('L', 2, "c"));  // 6 is on neither side
 
   FRAC_LIST LRL, LRR;
   EDGE_LIST LEL, LER;
@@ -211,8 +212,8 @@ TEST(Graphs, SplitTwoSidedGraph) {
   EXPECT_EQ(LRL.V[4].NAME, "w5");
   ASSERT_EQ(LRR.L, 3);
   EXPECT_EQ(LRR.V[1].IMAGE, 1);
-  EXPECT_EQ(LRR.V[2].IMAGE, 3); // vertex 4 is the third left vertex
-  EXPECT_EQ(LRR.V[3].IMAGE, 0); // no counterpart
+  EXPECT_EQ(LRR.V[2].IMAGE, 3);  // vertex 4 is the third left vertex
+  EXPECT_EQ(LRR.V[3].IMAGE, 0);  // no counterpart
   ASSERT_EQ(LEL.L, 2);
   EXPECT_EQ(LEL.V[1].S, 1);
   EXPECT_EQ(LEL.V[1].T, 3);
@@ -245,18 +246,20 @@ TEST(Graphs, StepAndEdgeListCapacity) {
 TEST_F(GraphFiles, OneVertexGraph) {
   FRAC_LIST LR;
   list_append(LR, vertex("ab/c"));
-  const std::string console = console_of([&] { WRITEGRAPH("LeftReducts", LR, EDGE_LIST{}, "ab/c"); });
+  const std::string console =
+      console_of([&] { WRITEGRAPH("LeftReducts", LR, EDGE_LIST{}, "ab/c"); });
   const fs::path file = dir / "LeftReducts.dot";
   EXPECT_EQ(console, "The graph of left-reducts of A is saved as \"" + file.string() + "\". \n");
-  EXPECT_EQ(read_file(file),
-            "digraph Reductions {\n"
-            "graph [fontname=\"Times\",colorscheme=\"SVG\",fontsize=10,labelloc=\"t\",label=\"ab/c\"];\n"
-            "node [shape=none,fontname=\"Verdana\",fontsize=8];\n"
-            "edge [fontname=\"Verdana\",fontsize=8,arrowsize=1];\n"
-            "1 [shape=doubleoctagon,label=\" ab/c\"];\n"
-            "{rank=same; 1 }\n"
-            "{rank=same;  }\n"
-            " }\n");
+  EXPECT_EQ(
+      read_file(file),
+      "digraph Reductions {\n"
+      "graph [fontname=\"Times\",colorscheme=\"SVG\",fontsize=10,labelloc=\"t\",label=\"ab/c\"];\n"
+      "node [shape=none,fontname=\"Verdana\",fontsize=8];\n"
+      "edge [fontname=\"Verdana\",fontsize=8,arrowsize=1];\n"
+      "1 [shape=doubleoctagon,label=\" ab/c\"];\n"
+      "{rank=same; 1 }\n"
+      "{rank=same;  }\n"
+      " }\n");
 }
 
 // A graph that sets every vertex and edge attribute of the writer.
@@ -331,7 +334,7 @@ TEST_F(GraphFiles, DoubleGraph) {
   list_append(LR, l1);
   list_append(LR, l2);
   add_edge(LE, 1, 2, step('L', 1, "b", 'D', 'T'));
-  FRACTION r1 = vertex("bab/b"); // equivalent to left vertex 1
+  FRACTION r1 = vertex("bab/b");  // equivalent to left vertex 1
   r1.STAG = 'B';
   r1.IMAGE = 1;
   r1.RANK = 1;
@@ -340,41 +343,42 @@ TEST_F(GraphFiles, DoubleGraph) {
   r2.IMAGE = 2;
   FRACTION r3 = vertex("a/a");
   r3.STAG = 'R';
-  r3.XTAG = 'X'; // no link drawn
+  r3.XTAG = 'X';  // no link drawn
   r3.IMAGE = 2;
   FRACTION r4 = vertex("b/b");
-  r4.STAG = 'R'; // IMAGE 0: no counterpart, no link
+  r4.STAG = 'R';  // IMAGE 0: no counterpart, no link
   for (const auto& r : {r1, r2, r3, r4}) list_append(LRR, r);
   add_edge(LER, 1, 2, step('R', 2, "a", 'C'));
   add_edge(LER, 1, 3, step('R', 2, "b", 'D'));
   const std::string console =
       console_of([&] { WRITEDOUBLEGRAPH("CrossConfluence", LR, LRR, LE, LER, "aba/b"); });
   EXPECT_EQ(console, "");
-  EXPECT_EQ(read_file(dir / "CrossConfluence.dot"),
-            "digraph Reductions {\n"
-            "graph [fontname=\"Times\",colorscheme=\"SVG\",fontsize=10,labelloc=\"t\",label=\"aba/b\"];\n"
-            "node [shape=none,fontname=\"Verdana\",fontsize=8];\n"
-            "edge [fontname=\"Verdana\",fontsize=8,arrowsize=1];\n"
-            "subgraph cluster_1 {\n"
-            "label=\"Left-reducts\";\n"
-            "1 [shape=doubleoctagon,style=filled,fontcolor=blue,label=\" aba/b\"];\n"
-            "2 [shape=octagon,style=solid,fontcolor=red,label=\"t a/\"];\n"
-            "{rank=same; 2 }\n"
-            "1 -> 2 [arrowhead=empty,color=blue,fontcolor=blue,label=\"D1b\"];\n"
-            " }\n"
-            "subgraph cluster_2 {\n"
-            "label=\"Right-reducts\";\n"
-            "R1 [shape=doubleoctagon,style=filled,label=\"bab/b\"];\n"
-            "R2 [shape=octagon,style=solid,label=\"b/a\"];\n"
-            "R3 [shape=octagon,style=solid,label=\"a/a\"];\n"
-            "R4 [shape=octagon,style=solid,label=\"b/b\"];\n"
-            "{rank=same; R2, R3, R4 }\n"
-            "R1 -> R2 [arrowhead=dot,label=\"C~2a\"];\n"
-            "R1 -> R3 [arrowhead=empty,label=\"D~2b\"];\n"
-            " }\n"
-            "R1 -> 1 [style=dashed,arrowhead=none,color=red,fontcolor=red,label=\"=\",];\n"
-            "R2 -> 2 [color=red,];\n"
-            " }\n");
+  EXPECT_EQ(
+      read_file(dir / "CrossConfluence.dot"),
+      "digraph Reductions {\n"
+      "graph [fontname=\"Times\",colorscheme=\"SVG\",fontsize=10,labelloc=\"t\",label=\"aba/b\"];\n"
+      "node [shape=none,fontname=\"Verdana\",fontsize=8];\n"
+      "edge [fontname=\"Verdana\",fontsize=8,arrowsize=1];\n"
+      "subgraph cluster_1 {\n"
+      "label=\"Left-reducts\";\n"
+      "1 [shape=doubleoctagon,style=filled,fontcolor=blue,label=\" aba/b\"];\n"
+      "2 [shape=octagon,style=solid,fontcolor=red,label=\"t a/\"];\n"
+      "{rank=same; 2 }\n"
+      "1 -> 2 [arrowhead=empty,color=blue,fontcolor=blue,label=\"D1b\"];\n"
+      " }\n"
+      "subgraph cluster_2 {\n"
+      "label=\"Right-reducts\";\n"
+      "R1 [shape=doubleoctagon,style=filled,label=\"bab/b\"];\n"
+      "R2 [shape=octagon,style=solid,label=\"b/a\"];\n"
+      "R3 [shape=octagon,style=solid,label=\"a/a\"];\n"
+      "R4 [shape=octagon,style=solid,label=\"b/b\"];\n"
+      "{rank=same; R2, R3, R4 }\n"
+      "R1 -> R2 [arrowhead=dot,label=\"C~2a\"];\n"
+      "R1 -> R3 [arrowhead=empty,label=\"D~2b\"];\n"
+      " }\n"
+      "R1 -> 1 [style=dashed,arrowhead=none,color=red,fontcolor=red,label=\"=\",];\n"
+      "R2 -> 2 [color=red,];\n"
+      " }\n");
 }
 
 TEST_F(GraphFiles, NothingWithoutSaveOption) {
@@ -397,11 +401,10 @@ TEST_F(GraphFiles, FailedWriteIsReportedAndSessionGoesOn) {
     WRITEGRAPH("LeftReducts", LR, EDGE_LIST{}, "a");
     WRITEDOUBLEGRAPH("CrossConfluence", LR, LR, EDGE_LIST{}, EDGE_LIST{}, "a");
   });
-  EXPECT_EQ(console,
-            "Could not write the file \"" + ACCESSPATH +
-                "LeftReducts.dot\": No such file or directory.\n"
-                "Could not write the file \"" +
-                ACCESSPATH + "CrossConfluence.dot\": No such file or directory.\n");
+  EXPECT_EQ(console, "Could not write the file \"" + ACCESSPATH +
+                         "LeftReducts.dot\": No such file or directory.\n"
+                         "Could not write the file \"" +
+                         ACCESSPATH + "CrossConfluence.dot\": No such file or directory.\n");
   EXPECT_TRUE(SAVEOPTION);
 }
 
@@ -410,8 +413,8 @@ TEST_F(GraphFiles, FailedWriteIsReportedAndSessionGoesOn) {
 // scheme (it names no colour of the file), must be empty.
 void expect_rendered(const fs::path& file) {
   const fs::path errors = file.string() + ".err";
-  const std::string command =
-      "dot -Tsvg '" + file.string() + "' -o '" + file.string() + ".svg' 2> '" + errors.string() + "'";
+  const std::string command = "dot -Tsvg '" + file.string() + "' -o '" + file.string() +
+                              ".svg' 2> '" + errors.string() + "'";
   const int status = std::system(command.c_str());
   EXPECT_EQ(status, 0) << file;
   std::istringstream lines(read_file(errors));
@@ -446,7 +449,7 @@ TEST_F(GraphFiles, RenderedByGraphviz) {
   LRR.V[3].XTAG = 'X';
   add_edge(LER, 1, 2, step('R', 2, "a", 'D'));
   console_of([&] { WRITEDOUBLEGRAPH("Double", LR, LRR, LE, LER, "double \"graph\""); });
-  std::ofstream(dir / "LeftReducts.dot"); // the empty file of the directory check
+  std::ofstream(dir / "LeftReducts.dot");  // the empty file of the directory check
   for (const char* name : {"One", "Marked", "Double", "LeftReducts"}) {
     SCOPED_TRACE(name);
     expect_rendered(dir / (std::string(name) + ".dot"));
@@ -511,5 +514,5 @@ TEST_F(GraphDialogue, EndOfInputChangesNothing) {
   EXPECT_FALSE(fs::exists("LeftReducts.dot"));
 }
 
-} // namespace
-} // namespace vorn
+}  // namespace
+}  // namespace vorn

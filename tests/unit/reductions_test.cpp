@@ -1,11 +1,12 @@
 // One-step reduction: left and right steps with their marks, irreducibility,
 // and the lists of atomic and maximal reducers.
+#include "reductions/reductions.hpp"
+
 #include <gtest/gtest.h>
 
 #include "fractions/fractions.hpp"
 #include "main/mainmenu.hpp"
 #include "presentation/presentation.hpp"
-#include "reductions/reductions.hpp"
 #include "reversing/reversing.hpp"
 
 namespace vorn {
@@ -63,16 +64,15 @@ TEST(Reductions, EmptyReducerAtAnyLevel) {
 
 TEST(Reductions, OutOfRangeLevels) {
   install(kBraid3);
-  const STRING_LIST A = LIST("ab/ab/ab"); // every level reducible by a in range
+  const STRING_LIST A = LIST("ab/ab/ab");  // every level reducible by a in range
   struct Row {
     const char* name;
     char sign;
     int32_t level;
   };
   const Row rows[] = {
-      {"left at level 0", 'L', 0},   {"left at level n", 'L', 3},
-      {"left below 0", 'L', -2},     {"right at level 1", 'R', 1},
-      {"right at level n + 1", 'R', 4}, {"right at level 0", 'R', 0},
+      {"left at level 0", 'L', 0},  {"left at level n", 'L', 3},      {"left below 0", 'L', -2},
+      {"right at level 1", 'R', 1}, {"right at level n + 1", 'R', 4}, {"right at level 0", 'R', 0},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -134,7 +134,7 @@ TEST(Reductions, StepsKeepTheGroupElement) {
     EXPECT_EQ(B.L, A.L);
     EXPECT_TRUE(EQUIV(SIGNEDFORM(FRAC(A)), SIGNEDFORM(FRAC(B))));
   }
-  EXPECT_GT(defined, 300); // the property was exercised
+  EXPECT_GT(defined, 300);  // the property was exercised
 }
 
 TEST(Reductions, IrreducibleLevels) {
@@ -235,7 +235,7 @@ TEST(Reductions, TameAndUniqueMarks) {
     EXPECT_EQ(TAMETAG, row.tame);
     EXPECT_EQ(UNIQUETAG, row.unique);
     REDONEPLUS(A, row.sign, row.level, row.reducer);
-    EXPECT_EQ(DIVTAG, row.divtag); // the marks describe this step, not the search
+    EXPECT_EQ(DIVTAG, row.divtag);  // the marks describe this step, not the search
   }
 }
 
@@ -250,7 +250,7 @@ TEST(Reductions, RedonedefRecordsTheStep) {
   EXPECT_EQ(RR.LEVEL, 2);
   EXPECT_EQ(RR.NAME, "b");
   EXPECT_EQ(RR.DTAG, 'C');
-  EXPECT_EQ(RR.TTAG, '?'); // no "T" or "U": only the kind is recorded
+  EXPECT_EQ(RR.TTAG, '?');  // no "T" or "U": only the kind is recorded
   EXPECT_EQ(RR.UTAG, '?');
   EXPECT_EQ(FRAC(REDONEDEF(LIST("/ab/a"), 2, "a", "LT", RR)), "/b/");
   EXPECT_EQ(RR.SIGN, 'L');
@@ -261,7 +261,7 @@ TEST(Reductions, RedonedefRecordsTheStep) {
 }
 
 TEST(Reductions, SearchSteps) {
-  install(kA2tilde); // generators a, b, c
+  install(kA2tilde);  // generators a, b, c
   struct Row {
     const char* name;
     int32_t level;
@@ -291,7 +291,7 @@ TEST(Reductions, SearchSteps) {
 TEST(Reductions, MaximalReducerSearchEndsWhenDivisorsAreUnbounded) {
   // a·c = c and b·c = c: every word over a and b left-divides c, so the
   // words below the escape limit are exponentially many.
-  EXPECT_NE(install_any("ac=c, bc=c"), ""); // only the right complements exist
+  EXPECT_NE(install_any("ac=c, bc=c"), "");  // only the right complements exist
   MAXNBREV = 100;
   reducer_search_cut = false;
   const STRING_LIST L = LISTOFALLMAXREDUCERS(LIST("//c"), 'L', 2);
@@ -308,5 +308,5 @@ TEST(Reductions, MaximalReducerSearchEndsWhenDivisorsAreUnbounded) {
   EXPECT_TRUE(EQUIV(M.V[1], "abababab")) << M.V[1];
 }
 
-} // namespace
-} // namespace vorn
+}  // namespace
+}  // namespace vorn
