@@ -81,6 +81,7 @@ std::string FRACFORM(const std::string& W) {
 }
 
 bool TRIVIALFRAC(const STRING_LIST& A) {
+  if (A.L < 0) return false;  // "no result" is not the trivial multifraction
   for (int32_t i = 1; i <= A.L; ++i)
     if (!A.V[i].empty()) return false;
   return true;

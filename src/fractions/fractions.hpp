@@ -59,7 +59,7 @@ std::string SIGNEDFORM(const std::string& AA);  // signed word a1·INVSTR(a2)·a
 // generators (nor "/") are dropped, and a signed word is cut into its
 // alternating positive and negative runs.
 std::string FRACFORM(const std::string& W);
-bool TRIVIALFRAC(const STRING_LIST& A);  // every entry is empty
+bool TRIVIALFRAC(const STRING_LIST& A);  // every entry is empty; false when undefined
 
 // --------------------------------------------------------------- arithmetic
 

@@ -29,9 +29,9 @@ namespace vorn {
 
 // ------------------------------------------------------------------ globals
 
-extern char
-    DIVTAG;  // last step: 'D' division, 'E' empty middle entry, 'C' with an lcm, '$' undefined
-extern char TAMETAG;    // last REDONEPLUS: 'T' the reducer divides every maximal reducer, 'W' not
+// Last step: 'D' division, 'E' empty middle entry, 'C' with an lcm, '$' undefined.
+extern char DIVTAG;
+extern char TAMETAG;    // last REDONEPLUS: 'T' the reducer divides every maximal one, 'W' not
 extern char UNIQUETAG;  // last REDONEPLUS: 'U' exactly one maximal reducer, 'M' several or none
 // A maximal-reducer search stopped at its bound, so its list may be incomplete.
 extern bool reducer_search_cut;
@@ -43,10 +43,10 @@ constexpr int32_t max_reducer_tests = 20000;
 
 // ------------------------------------------------------- one-step reduction
 
-STRING_LIST LEFTREDONE(const STRING_LIST& A, int32_t I,
-                       const std::string& X);  // left reduction at level I by X
-STRING_LIST RIGHTREDONE(const STRING_LIST& A, int32_t I,
-                        const std::string& X);  // right reduction at level I by X
+// Left reduction of A at level I by X.
+STRING_LIST LEFTREDONE(const STRING_LIST& A, int32_t I, const std::string& X);
+// Right reduction of A at level I by X.
+STRING_LIST RIGHTREDONE(const STRING_LIST& A, int32_t I, const std::string& X);
 // LEFTREDONE when SIGN is 'L', RIGHTREDONE otherwise.
 STRING_LIST REDONE(const STRING_LIST& A, char SIGN, int32_t I, const std::string& X);
 // REDONE, also setting TAMETAG and UNIQUETAG from the maximal reducers.
@@ -80,8 +80,8 @@ STRING_LIST LISTOFALLATOMREDUCERS(const STRING_LIST& A, char SIGN, int32_t I);
 // count stops it and raises reducer_search_cut.
 STRING_LIST LISTOFALLMAXREDUCERS(const STRING_LIST& A, char SIGN, int32_t I);
 std::string NEXT(int32_t I, const std::string& X);  // next word of the search; "$" after the last
-char SFLEXLAST(int32_t I,
-               const std::string& X);  // last letter (even I) or first (odd I); '$' if none
+// The last letter of X (even I) or its first (odd I); '$' if X is empty.
+char SFLEXLAST(int32_t I, const std::string& X);
 std::string SFLEXCUT(int32_t I, const std::string& X);  // X without that letter
 
 // Returns the unit's state to its start-up values.

@@ -72,6 +72,8 @@ TEST(Fractions, DepthLengthAndTriviality) {
     EXPECT_EQ(FRAC(A), row.text);
   }
   EXPECT_EQ(FRAC(undefined()), "$");
+  EXPECT_FALSE(TRIVIALFRAC(undefined()));
+  EXPECT_TRUE(TRIVIALFRAC(STRING_LIST{}));  // depth 0
 }
 
 // The 5-strand braid monoid: generators a, b, c, d.
