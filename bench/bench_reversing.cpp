@@ -147,3 +147,17 @@ void LeftGcdBraids(benchmark::State& state) {
 BENCHMARK(LeftGcdBraids);
 
 }  // namespace
+
+namespace {
+
+// One quiet installation: the transformations of presentations run many.
+void InstallBraidPresentation(benchmark::State& state) {
+  const std::string code = vorn::ARTINREL("A322323");
+  for (auto _ : state) {
+    vorn::INSTALLPRESENTATION(code, "-");
+    benchmark::DoNotOptimize(vorn::THEREL);
+  }
+}
+BENCHMARK(InstallBraidPresentation);
+
+}  // namespace
