@@ -4,8 +4,7 @@
 
 namespace vorn {
 
-void PARSEATOMICFORMULA(const std::string& W, std::string& TL, std::string& REL,
-                        std::string& TR) {
+void PARSEATOMICFORMULA(const std::string& W, std::string& TL, std::string& REL, std::string& TR) {
   // Three states: the left term, a relation name that a backslash opens and a
   // blank closes, and the right term that "=" or the end of the name opens.
   enum class State { left, relation, right };
@@ -39,4 +38,4 @@ void PARSEATOMICFORMULA(const std::string& W, std::string& TL, std::string& REL,
   }
 }
 
-} // namespace vorn
+}  // namespace vorn

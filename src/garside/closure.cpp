@@ -10,4 +10,4 @@ void INSTALLPRIMLISTS(const std::string& /*OPTION*/) {}
 
 void INSTALLSIMPLELISTS(const std::string& /*OPTION*/) {}
 
-} // namespace vorn
+}  // namespace vorn

@@ -10,16 +10,17 @@
 
 namespace vorn {
 
-extern bool NOETHERIAN;         // the monoid is noetherian (found or claimed)
-extern bool STRONGLYNOETHERIAN; // a weight making every relation balanced was found
+extern bool NOETHERIAN;          // the monoid is noetherian (found or claimed)
+extern bool STRONGLYNOETHERIAN;  // a weight making every relation balanced was found
 
-void INSTALLATOMLIST(const std::string& OPTION);    // fills the list of atoms
-void INSTALLPRIMLISTS(const std::string& OPTION);   // computes the basic elements
-void INSTALLSIMPLELISTS(const std::string& OPTION); // computes the simple elements and the Garside element
+void INSTALLATOMLIST(const std::string& OPTION);   // fills the list of atoms
+void INSTALLPRIMLISTS(const std::string& OPTION);  // computes the basic elements
+void INSTALLSIMPLELISTS(
+    const std::string& OPTION);  // computes the simple elements and the Garside element
 
-void TREATORECONDITIONS(const std::string& OPTION); // dialogue of menu entry "o"
+void TREATORECONDITIONS(const std::string& OPTION);  // dialogue of menu entry "o"
 
 // Returns the unit's state to its start-up values.
 void reset_garside_state();
 
-} // namespace vorn
+}  // namespace vorn

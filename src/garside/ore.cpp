@@ -5,4 +5,4 @@ namespace vorn {
 
 void TREATORECONDITIONS(const std::string& /*OPTION*/) {}
 
-} // namespace vorn
+}  // namespace vorn

@@ -11,4 +11,4 @@ void reset_garside_state() {
   STRONGLYNOETHERIAN = false;
 }
 
-} // namespace vorn
+}  // namespace vorn

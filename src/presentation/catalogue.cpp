@@ -73,4 +73,4 @@ void SETRECORDEDPRES() {
   }
 }
 
-} // namespace vorn
+}  // namespace vorn

@@ -10,4 +10,4 @@ void CHECKNOETHERIANITY(const std::string& /*OPTION*/) {}
 
 void CHECKCUBECONDITIONS(const std::string& /*OPTION*/) {}
 
-} // namespace vorn
+}  // namespace vorn

@@ -7,4 +7,4 @@ void ENTERPRESENTATION() {}
 
 void SHOWPRESENTATION(const std::string& /*OPTION*/) {}
 
-} // namespace vorn
+}  // namespace vorn

@@ -113,8 +113,7 @@ bool right_pass(std::string code, bool report) {
       return false;
     }
     if (s != t && !is_undefined(COMP[s][t])) {
-      stop_installation("RC; ",
-                        std::string("aborted: two relations ") + s + "... = " + t + "... .",
+      stop_installation("RC; ", std::string("aborted: two relations ") + s + "... = " + t + "... .",
                         report);
       return false;
     }
@@ -143,9 +142,8 @@ bool left_pass(bool report) {
         return false;
       }
       if (s1 != t1 && !is_undefined(COMPTILDE[s1][t1])) {
-        stop_installation("LC;",
-                          std::string("aborted: two relations ...") + s1 + " = ..." + t1 + ".",
-                          report);
+        stop_installation(
+            "LC;", std::string("aborted: two relations ...") + s1 + " = ..." + t1 + ".", report);
         return false;
       }
       COMPTILDE[s1][t1] = l.substr(0, l.size() - 1);
@@ -155,7 +153,7 @@ bool left_pass(bool report) {
   return true;
 }
 
-} // namespace
+}  // namespace
 
 void INSTALLPRESENTATION(const std::string& CODE, const std::string& OPTION) {
   const bool report = has_option(OPTION, 'W');
@@ -245,4 +243,4 @@ void reset_presentation_state() {
   RECORDEDNAME.fill("");
 }
 
-} // namespace vorn
+}  // namespace vorn

@@ -24,26 +24,26 @@ namespace vorn {
 
 // ------------------------------------------------------------------ records
 
-using WEIGHT = CHAR_INDEXED<int32_t>; // a weight for each generator
+using WEIGHT = CHAR_INDEXED<int32_t>;  // a weight for each generator
 
-constexpr int32_t MAXRECORDEDPRES = 100; // room in the catalogue arrays
+constexpr int32_t MAXRECORDEDPRES = 100;  // room in the catalogue arrays
 
 // ------------------------------------------------------------------ globals
 
-extern std::string THEREL;      // relation list of the current presentation
-extern std::string INSTALLLOG;  // codes of the problems met by the last installation
-extern bool RIGHTCOMPLEMENTED;  // the right complement pass succeeded
-extern bool LEFTCOMPLEMENTED;   // the left complement pass succeeded
-extern bool COMPLEMENTED;       // both passes succeeded
-extern bool ARTIN;              // the presentation is of Artin-Tits type
-extern bool RIGHTCUBECONDITION; // the right cube condition holds
-extern bool LEFTCUBECONDITION;  // the left cube condition holds
-extern bool CUBECONDITIONS;     // both cube conditions hold
-extern bool GCDMONOID;          // COMPLEMENTED, NOETHERIAN and CUBECONDITIONS
-extern WEIGHT WITNESS;          // the weight found by the noetherianity check
-extern CHAR_INDEXED<char> SUBSTCHAR; // renaming map of the transformations
-extern std::array<std::string, MAXRECORDEDPRES> RECORDEDPRES; // prerecorded relation lists
-extern std::array<std::string, MAXRECORDEDPRES> RECORDEDNAME; // their names
+extern std::string THEREL;            // relation list of the current presentation
+extern std::string INSTALLLOG;        // codes of the problems met by the last installation
+extern bool RIGHTCOMPLEMENTED;        // the right complement pass succeeded
+extern bool LEFTCOMPLEMENTED;         // the left complement pass succeeded
+extern bool COMPLEMENTED;             // both passes succeeded
+extern bool ARTIN;                    // the presentation is of Artin-Tits type
+extern bool RIGHTCUBECONDITION;       // the right cube condition holds
+extern bool LEFTCUBECONDITION;        // the left cube condition holds
+extern bool CUBECONDITIONS;           // both cube conditions hold
+extern bool GCDMONOID;                // COMPLEMENTED, NOETHERIAN and CUBECONDITIONS
+extern WEIGHT WITNESS;                // the weight found by the noetherianity check
+extern CHAR_INDEXED<char> SUBSTCHAR;  // renaming map of the transformations
+extern std::array<std::string, MAXRECORDEDPRES> RECORDEDPRES;  // prerecorded relation lists
+extern std::array<std::string, MAXRECORDEDPRES> RECORDEDNAME;  // their names
 
 // ------------------------------------------------------------ installation
 
@@ -55,19 +55,29 @@ void TRYPRESENTATION(const std::string& CODE, bool& OK);
 
 // -------------------------------------------------- catalogue and dialogue
 
-void ENTERPRESENTATION();                         // dialogue of menu entry "P"
-void SHOWPRESENTATION(const std::string& OPTION); // summary of the presentation (menu "p")
-std::string ARTINREL(const std::string& CODE);    // relation list of a Coxeter code "A..."; also sets THEREL
-std::string PROD(char S, char T, int32_t M);      // the alternating word S T S T ... of M letters
-void SETRECORDEDPRES();                           // fills RECORDEDPRES and RECORDEDNAME
+void ENTERPRESENTATION();                          // dialogue of menu entry "P"
+void SHOWPRESENTATION(const std::string& OPTION);  // summary of the presentation (menu "p")
+std::string ARTINREL(
+    const std::string& CODE);  // relation list of a Coxeter code "A..."; also sets THEREL
+std::string PROD(char S, char T, int32_t M);  // the alternating word S T S T ... of M letters
+void SETRECORDEDPRES();                       // fills RECORDEDPRES and RECORDEDNAME
 
 // ------------------------------------------------------------------- checks
 
-void CHECKARTIN(const std::string& OPTION);          // sets ARTIN and ARTINALLEXP3
-void CHECKNOETHERIANITY(const std::string& OPTION);  // sets HOMOGENEOUS, NOETHERIAN, WITNESS, ...
-void CHECKCUBECONDITIONS(const std::string& OPTION); // sets the three cube flags
+void CHECKARTIN(const std::string& OPTION);           // sets ARTIN and ARTINALLEXP3
+void CHECKNOETHERIANITY(const std::string& OPTION);   // sets HOMOGENEOUS, NOETHERIAN, WITNESS, ...
+void CHECKCUBECONDITIONS(const std::string& OPTION);  // sets the three cube flags
+
+// ------------------------------------------------------------- random words
+
+char RANDOMPOSGEN();                       // a generator: THEGEN[1 + (r mod NBGEN)], r below 100
+std::string RANDOMPOSSTR(int32_t L);       // L generators drawn by RANDOMPOSGEN
+void CONJUGATE(std::string& W, int32_t P);  // moves the first P letters of W to its end
+void LOCALLYREVERSE(std::string& W, int32_t P);  // one reversing step on the letters at P, P + 1
+void INSERTTRIVIALPAIR(std::string& W, int32_t P);  // inserts a random s·s⁻¹ or s⁻¹·s before P
+void DERIVEONE(std::string& W);  // one random derivation step, keeping the element of W
 
 // Returns the unit's state to its start-up values.
 void reset_presentation_state();
 
-} // namespace vorn
+}  // namespace vorn

@@ -14,7 +14,20 @@ namespace {
 // common multiple with it.
 bool carries_failure(const std::string& W) { return W.find('$') != std::string::npos; }
 
-} // namespace
+// The greedy gcd appends one generator per round and ends when no generator
+// divides both quotients, which happens after at most divisor_length_bound
+// rounds when the relations are homogeneous or balanced by a known weight.
+// Without such a weight the quotients need not shrink (in "a=ba", b divides
+// a for ever), so the rounds are capped generously to end in every case.
+int32_t gcd_length_bound(const std::string& U, const std::string& V) {
+  if (HOMOGENEOUS || STRONGLYNOETHERIAN)
+    return std::min(divisor_length_bound(U), divisor_length_bound(V));
+  const int64_t cap = static_cast<int64_t>(U.size()) + static_cast<int64_t>(V.size()) +
+                      std::max<int32_t>(MAXNBREV, 0);
+  return static_cast<int32_t>(std::min<int64_t>(cap, INT32_MAX));
+}
+
+}  // namespace
 
 int32_t divisor_length_bound(const std::string& V) {
   // Every word for a divisor of V is at most this long. Homogeneous
@@ -102,9 +115,8 @@ bool EXISTSLEFTLCM3(const std::string& U, const std::string& V, const std::strin
 
 std::string LEFTGCD(const std::string& U, const std::string& V) {
   // Greedy: the first generator in THEGEN order that left-divides both
-  // remaining quotients is appended, then the scan restarts. A common
-  // divisor cannot be longer than the divisors of U or V can be.
-  const int32_t bound = std::min(divisor_length_bound(U), divisor_length_bound(V));
+  // remaining quotients is appended, then the scan restarts.
+  const int32_t bound = gcd_length_bound(U, V);
   std::string w, u = U, v = V, cc, uu, vv;
   std::string c(1, FIRSTGEN);
   while (c[0] != '$' && static_cast<int32_t>(w.size()) < bound) {
@@ -125,7 +137,7 @@ std::string LEFTGCD(const std::string& U, const std::string& V) {
 }
 
 std::string RIGHTGCD(const std::string& U, const std::string& V) {
-  const int32_t bound = std::min(divisor_length_bound(U), divisor_length_bound(V));
+  const int32_t bound = gcd_length_bound(U, V);
   std::string w, u = U, v = V, cc, uu, vv;
   std::string c(1, FIRSTGEN);
   while (c[0] != '$' && static_cast<int32_t>(w.size()) < bound) {
@@ -169,4 +181,4 @@ bool RIGHTCOPRIME(const std::string& U, const std::string& V) {
   return true;
 }
 
-} // namespace vorn
+}  // namespace vorn

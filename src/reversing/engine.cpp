@@ -41,8 +41,8 @@ char reverse_in_place(std::string& word) {
   while (!pending.empty()) {
     const char y = pending.back();
     const char x = word.empty() ? '\0' : word.back();
-    const bool factor = kRight ? (ISNEGLETTER(x) && ISPOSLETTER(y))
-                               : (ISPOSLETTER(x) && ISNEGLETTER(y));
+    const bool factor =
+        kRight ? (ISNEGLETTER(x) && ISPOSLETTER(y)) : (ISPOSLETTER(x) && ISNEGLETTER(y));
     if (!factor) {
       word.push_back(y);
       pending.pop_back();
@@ -74,7 +74,8 @@ char reverse_in_place(std::string& word) {
           outcome = '$';
           break;
         }
-        if (m >= 2 && ISNEGLETTER(pending[m - 2]) && other_generator(INVCHAR(pending[m - 2]), s, t)) {
+        if (m >= 2 && ISNEGLETTER(pending[m - 2]) &&
+            other_generator(INVCHAR(pending[m - 2]), s, t)) {
           outcome = '$';
           break;
         }
@@ -160,21 +161,19 @@ std::string inverse_then(const std::string& U, const std::string& V) {
 
 // Splits a completely left-reversed word u⁻¹·v into U = u and V = v.
 void split_left(const std::string& w, std::string& U, std::string& V) {
-  const auto p = static_cast<size_t>(
-      std::find_if_not(w.begin(), w.end(), ISNEGLETTER) - w.begin());
+  const auto p = static_cast<size_t>(std::find_if_not(w.begin(), w.end(), ISNEGLETTER) - w.begin());
   U = INVSTR(w.substr(0, p));
   V = w.substr(p);
 }
 
 // Splits a completely right-reversed word v·u⁻¹ into V = v and U = u.
 void split_right(const std::string& w, std::string& U, std::string& V) {
-  const auto p = static_cast<size_t>(
-      std::find_if_not(w.begin(), w.end(), ISPOSLETTER) - w.begin());
+  const auto p = static_cast<size_t>(std::find_if_not(w.begin(), w.end(), ISPOSLETTER) - w.begin());
   V = w.substr(0, p);
   U = INVSTR(w.substr(p));
 }
 
-} // namespace
+}  // namespace
 
 char NEXTGEN(char C) {
   if (THEGEN.empty()) return '$';
@@ -240,4 +239,4 @@ bool EQUIV(const std::string& U, const std::string& V) {
   return w.empty();
 }
 
-} // namespace vorn
+}  // namespace vorn

@@ -55,7 +55,7 @@ STRING_LIST maximal_reducers(const std::string& U, const std::string& V) {
   return found;
 }
 
-} // namespace
+}  // namespace
 
 bool ISLEFTREDUCER(const std::string& X, const std::string& U, const std::string& V) {
   return RIGHTLCM(X, U) != "$" && LEFTDIV(X, V);
@@ -103,4 +103,4 @@ std::string RIGHTGTR(const std::string& U, const std::string& V) {
   return w;
 }
 
-} // namespace vorn
+}  // namespace vorn

@@ -41,27 +41,27 @@ struct CHAR_INDEXED {
 // A table of words indexed by two characters: TABLE[s][t].
 using COMP_TABLE = CHAR_INDEXED<CHAR_INDEXED<std::string>>;
 
-extern std::string THEGEN;    // the generators, distinct letters in alphabetical order
-extern int32_t NBGEN;         // number of generators, length of THEGEN
-extern char FIRSTGEN;         // first letter of THEGEN
-extern char LASTGEN;          // last letter of THEGEN
-extern std::string THESYMGEN; // THEGEN followed by the inverses of its letters
-extern COMP_TABLE COMP;       // right complements: s·COMP[s][t] = t·COMP[t][s]; "$" undefined
-extern COMP_TABLE COMPTILDE;  // left complements: COMPTILDE[s][t]·t = COMPTILDE[t][s]·s
-extern bool HOMOGENEOUS;      // both sides of every relation have the same length
-extern bool ARTINALLEXP3;     // Artin type with every exponent 3: some steps are refused
+extern std::string THEGEN;     // the generators, distinct letters in alphabetical order
+extern int32_t NBGEN;          // number of generators, length of THEGEN
+extern char FIRSTGEN;          // first letter of THEGEN
+extern char LASTGEN;           // last letter of THEGEN
+extern std::string THESYMGEN;  // THEGEN followed by the inverses of its letters
+extern COMP_TABLE COMP;        // right complements: s·COMP[s][t] = t·COMP[t][s]; "$" undefined
+extern COMP_TABLE COMPTILDE;   // left complements: COMPTILDE[s][t]·t = COMPTILDE[t][s]·s
+extern bool HOMOGENEOUS;       // both sides of every relation have the same length
+extern bool ARTINALLEXP3;      // Artin type with every exponent 3: some steps are refused
 
 // --------------------------------------------------------- reversing engine
 
-extern char REVCONC;      // how the last reversing ended: 'R' complete, '$' failed, 'E' escaped
-extern bool REVCOMPLETE;  // set by each single step: the reversing must stop
-extern int32_t NBREV;     // steps applied in the current reversing
-extern int32_t MAXNBREV;     // escape number of steps of one reversing
-extern int32_t MAXLENGTHREV; // escape length of a word during reversing
+extern char REVCONC;          // how the last reversing ended: 'R' complete, '$' failed, 'E' escaped
+extern bool REVCOMPLETE;      // set by each single step: the reversing must stop
+extern int32_t NBREV;         // steps applied in the current reversing
+extern int32_t MAXNBREV;      // escape number of steps of one reversing
+extern int32_t MAXLENGTHREV;  // escape length of a word during reversing
 
-char NEXTGEN(char C);      // generator after C; '$' after the last; FIRSTGEN for a non-generator
-void LEFTREVONE(std::string& W);  // one left-reversing step on the leftmost factor s·t⁻¹
-void RIGHTREVONE(std::string& W); // one right-reversing step on the leftmost factor s⁻¹·t
+char NEXTGEN(char C);  // generator after C; '$' after the last; FIRSTGEN for a non-generator
+void LEFTREVONE(std::string& W);   // one left-reversing step on the leftmost factor s·t⁻¹
+void RIGHTREVONE(std::string& W);  // one right-reversing step on the leftmost factor s⁻¹·t
 // Left-reverses W completely: W ≡ U⁻¹·V with U, V positive, or U = V = "$".
 void LEFTREV(const std::string& W, std::string& U, std::string& V);
 // Right-reverses W completely: W ≡ V·U⁻¹ with U, V positive, or U = V = "$".
@@ -73,31 +73,33 @@ void RIGHTREVV(const std::string& U, const std::string& V, std::string& UU, std:
 
 // -------------------------------------- divisibility, equivalence, lcms, gcds
 
-bool LEFTDIV(const std::string& U, const std::string& V);  // U left-divides V
-bool RIGHTDIV(const std::string& U, const std::string& V); // U right-divides V
-bool EQUIV(const std::string& U, const std::string& V);    // same element; never for "$"
+bool LEFTDIV(const std::string& U, const std::string& V);   // U left-divides V
+bool RIGHTDIV(const std::string& U, const std::string& V);  // U right-divides V
+bool EQUIV(const std::string& U, const std::string& V);     // same element; never for "$"
 
 std::string RIGHTLCM(const std::string& U, const std::string& V);  // U·X = V·Y least; "$" if none
-std::string RIGHTCOMP(const std::string& U, const std::string& V); // X with U·X = RIGHTLCM(U, V)
-bool EXISTSRIGHTLCM(const std::string& U, const std::string& V);   // reversing finds a right lcm
+std::string RIGHTCOMP(const std::string& U, const std::string& V);  // X with U·X = RIGHTLCM(U, V)
+bool EXISTSRIGHTLCM(const std::string& U, const std::string& V);    // reversing finds a right lcm
 std::string LEFTLCM(const std::string& U, const std::string& V);   // X·U = Y·V least; "$" if none
 std::string LEFTCOMP(const std::string& U, const std::string& V);  // X with X·V = LEFTLCM(U, V)
 bool EXISTSLEFTLCM(const std::string& U, const std::string& V);    // reversing finds a left lcm
 bool EXISTSRIGHTLCM3(const std::string& U, const std::string& V,
-                     const std::string& W); // U, V, W have a common right multiple
+                     const std::string& W);  // U, V, W have a common right multiple
 bool EXISTSLEFTLCM3(const std::string& U, const std::string& V,
                     const std::string& W);  // U, V, W have a common left multiple
 
-std::string LEFTGCD(const std::string& U, const std::string& V);  // greatest common left divisor
-std::string RIGHTGCD(const std::string& U, const std::string& V); // greatest common right divisor
-std::string LEFTRES(const std::string& U, const std::string& V);  // U with RIGHTGCD(U, V) removed on the right
-std::string RIGHTRES(const std::string& U, const std::string& V); // U with LEFTGCD(U, V) removed on the left
+std::string LEFTGCD(const std::string& U, const std::string& V);   // greatest common left divisor
+std::string RIGHTGCD(const std::string& U, const std::string& V);  // greatest common right divisor
+std::string LEFTRES(const std::string& U,
+                    const std::string& V);  // U with RIGHTGCD(U, V) removed on the right
+std::string RIGHTRES(const std::string& U,
+                     const std::string& V);  // U with LEFTGCD(U, V) removed on the left
 // A length that no word for a left or right divisor of V exceeds: |V| for
 // homogeneous relations, the weight of V when a balancing weight is known,
 // otherwise MAXNBREV (no longer divisor can be established by reversing).
 int32_t divisor_length_bound(const std::string& V);
-bool LEFTCOPRIME(const std::string& U, const std::string& V);  // no generator left-divides both
-bool RIGHTCOPRIME(const std::string& U, const std::string& V); // no generator right-divides both
+bool LEFTCOPRIME(const std::string& U, const std::string& V);   // no generator left-divides both
+bool RIGHTCOPRIME(const std::string& U, const std::string& V);  // no generator right-divides both
 
 // ---------------------------------------------------------- reducers and gtr
 
@@ -109,40 +111,47 @@ bool ISMAXLEFTREDUCER(const std::string& X, const std::string& U, const std::str
 bool ISRIGHTREDUCER(const std::string& X, const std::string& U, const std::string& V);
 // X is a right reducer of (U, V) and no c·X (c a generator) is one.
 bool ISMAXRIGHTREDUCER(const std::string& X, const std::string& U, const std::string& V);
-std::string LEFTGTR(const std::string& U, const std::string& V);  // V if a left reducer, else left gcd of the maximal ones
-std::string RIGHTGTR(const std::string& U, const std::string& V); // mirror of LEFTGTR
+std::string LEFTGTR(
+    const std::string& U,
+    const std::string& V);  // V if a left reducer, else left gcd of the maximal ones
+std::string RIGHTGTR(const std::string& U, const std::string& V);  // mirror of LEFTGTR
 
 // ------------------------------------------------------- sided operations
 
-bool NEGLEVEL(int32_t I); // level I is negative: I even
-std::string FLEXPROD(int32_t I, const std::string& U, const std::string& V); // U·V at even I, V·U at odd I
+bool NEGLEVEL(int32_t I);  // level I is negative: I even
+std::string FLEXPROD(int32_t I, const std::string& U,
+                     const std::string& V);  // U·V at even I, V·U at odd I
 // RIGHTREVV at even I, LEFTREVV at odd I.
 void FLEXREVV(int32_t I, const std::string& U, const std::string& V, std::string& UU,
               std::string& VV);
-bool ADMITCOMMONFLEXMULT(int32_t I, const std::string& U, const std::string& V); // EXISTSRIGHTLCM / EXISTSLEFTLCM
-std::string FLEXCOMP(int32_t I, const std::string& U, const std::string& V); // RIGHTCOMP(U, V) / LEFTCOMP(V, U)
+bool ADMITCOMMONFLEXMULT(int32_t I, const std::string& U,
+                         const std::string& V);  // EXISTSRIGHTLCM / EXISTSLEFTLCM
+std::string FLEXCOMP(int32_t I, const std::string& U,
+                     const std::string& V);  // RIGHTCOMP(U, V) / LEFTCOMP(V, U)
 bool FLEXDIV(int32_t I, const std::string& U, const std::string& V);         // LEFTDIV / RIGHTDIV
 std::string FLEXGCD(int32_t I, const std::string& U, const std::string& V);  // LEFTGCD / RIGHTGCD
 std::string FLEXGTR(int32_t I, const std::string& U, const std::string& V);  // LEFTGTR / RIGHTGTR
 
 // ------------------------------------------------- lists up to equivalence
 
-bool EQUALLIST(const STRING_LIST& L, const STRING_LIST& LL); // same count, entries equivalent in order
-bool ABSENT(const std::string& U, const STRING_LIST& L);     // no entry of L is equivalent to U
+bool EQUALLIST(const STRING_LIST& L,
+               const STRING_LIST& LL);                    // same count, entries equivalent in order
+bool ABSENT(const std::string& U, const STRING_LIST& L);  // no entry of L is equivalent to U
 // Same count and every entry of L has an equivalent in LL; else K is the first
 // entry of L without one (-1 when the counts differ).
 bool EQUIVLISTPLUS(const STRING_LIST& L, const STRING_LIST& LL, int32_t& K);
-void APPEND(const std::string& U, STRING_LIST& L); // adds U unless an entry is equivalent
+void APPEND(const std::string& U, STRING_LIST& L);  // adds U unless an entry is equivalent
 void APPEND2(const std::string& U, const std::string& V, STRING_LIST& LU,
-             STRING_LIST& LV); // adds the pair unless an equivalent pair is there
+             STRING_LIST& LV);  // adds the pair unless an equivalent pair is there
 void APPEND3(const std::string& U, const std::string& V, const std::string& W, STRING_LIST& LU,
-             STRING_LIST& LV, STRING_LIST& LW); // adds the triple unless an equivalent one is there
-void APPEND4(const std::string& U, const std::string& V, const std::string& W,
-             const std::string& X, STRING_LIST& LU, STRING_LIST& LV, STRING_LIST& LW,
-             STRING_LIST& LX); // adds the quadruple unless an equivalent one is there
+             STRING_LIST& LV,
+             STRING_LIST& LW);  // adds the triple unless an equivalent one is there
+void APPEND4(const std::string& U, const std::string& V, const std::string& W, const std::string& X,
+             STRING_LIST& LU, STRING_LIST& LV, STRING_LIST& LW,
+             STRING_LIST& LX);  // adds the quadruple unless an equivalent one is there
 
 // Returns the unit's state to its start-up values (empty alphabet, every
 // table entry empty, flags false, limits 0).
 void reset_reversing_state();
 
-} // namespace vorn
+}  // namespace vorn

@@ -59,7 +59,7 @@ void append_tuple(std::initializer_list<std::pair<const std::string*, STRING_LIS
   for (const auto& item : items) list_append(*item.second, *item.first);
 }
 
-} // namespace
+}  // namespace
 
 bool EQUALLIST(const STRING_LIST& L, const STRING_LIST& LL) {
   if (L.L != LL.L) return false;
@@ -106,9 +106,8 @@ void APPEND3(const std::string& U, const std::string& V, const std::string& W, S
   append_tuple({{&U, &LU}, {&V, &LV}, {&W, &LW}});
 }
 
-void APPEND4(const std::string& U, const std::string& V, const std::string& W,
-             const std::string& X, STRING_LIST& LU, STRING_LIST& LV, STRING_LIST& LW,
-             STRING_LIST& LX) {
+void APPEND4(const std::string& U, const std::string& V, const std::string& W, const std::string& X,
+             STRING_LIST& LU, STRING_LIST& LV, STRING_LIST& LW, STRING_LIST& LX) {
   for (int32_t i = 1; i <= LU.L; ++i)
     if (EQUIV(U, entry(LU, i)) && EQUIV(V, entry(LV, i)) && EQUIV(W, entry(LW, i)) &&
         EQUIV(X, entry(LX, i)))
@@ -116,4 +115,4 @@ void APPEND4(const std::string& U, const std::string& V, const std::string& W,
   append_tuple({{&U, &LU}, {&V, &LV}, {&W, &LW}, {&X, &LX}});
 }
 
-} // namespace vorn
+}  // namespace vorn

@@ -39,4 +39,4 @@ void reset_reversing_state() {
   MAXLENGTHREV = 0;
 }
 
-} // namespace vorn
+}  // namespace vorn

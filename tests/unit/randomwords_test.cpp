@@ -1,0 +1,98 @@
+// Random words and random derivations.
+#include <gtest/gtest.h>
+
+#include "basics/basics.hpp"
+#include "main/mainmenu.hpp"
+#include "presentation/presentation.hpp"
+#include "reversing/reversing.hpp"
+
+namespace vorn {
+namespace {
+
+class RandomWords : public testing::Test {
+ protected:
+  void SetUp() override {
+    reset_all_units();
+    MAXNBREV = 1000;
+    MAXLENGTHREV = 1000;
+  }
+};
+
+TEST_F(RandomWords, GeneratorDrawCoversTheRangeUnevenly) {
+  INSTALLPRESENTATION("aba=bab, bcb=cbc, aca=cac", "-");
+  // r ranges over 0..99; r mod 3 selects the generator: 34, 33 and 33 values.
+  int counts[3] = {0, 0, 0};
+  for (int r = 0; r < 100; ++r) counts[r % NBGEN] += 1;
+  EXPECT_EQ(counts[0], 34);
+  EXPECT_EQ(counts[1], 33);
+  EXPECT_EQ(counts[2], 33);
+  for (int i = 0; i < 200; ++i) EXPECT_NE(THEGEN.find(RANDOMPOSGEN()), std::string::npos);
+  const std::string w = RANDOMPOSSTR(25);
+  EXPECT_EQ(w.size(), 25u);
+  EXPECT_TRUE(ISPOSSTR(w));
+}
+
+TEST_F(RandomWords, ConjugateAndLocalReversing) {
+  struct Row {
+    const char* name;
+    std::string in;
+    int32_t p;
+    std::string out;
+  };
+  const std::string longword = std::string(300, 'a') + std::string(300, 'b');
+  const Row conj[] = {
+      {"rotate by two", "abcde", 2, "cdeab"},
+      {"zero", "abcde", 0, "abcde"},
+      {"whole word", "abcde", 5, "abcde"},
+      {"empty", "", 1, ""},
+      {"long word keeps every letter", longword, 1, longword.substr(1) + "a"},
+  };
+  for (const auto& row : conj) {
+    SCOPED_TRACE(row.name);
+    std::string w = row.in;
+    CONJUGATE(w, row.p);
+    EXPECT_EQ(w, row.out);
+  }
+  INSTALLPRESENTATION("aba=bab", "-");
+  const Row local[] = {
+      {"right step", "Ab", 1, "baBA"},
+      {"left step", "aB", 1, "BAba"},
+      {"positive pair", "ab", 1, "ab"},
+      {"last position", "Ab", 2, "Ab"},
+      {"position zero", "Ab", 0, "Ab"},
+      {"same generator", "Aa", 1, ""},
+  };
+  for (const auto& row : local) {
+    SCOPED_TRACE(row.name);
+    std::string w = row.in;
+    LOCALLYREVERSE(w, row.p);
+    EXPECT_EQ(w, row.out);
+  }
+  INSTALLPRESENTATION("ab=ba, bc=cb", "-");
+  std::string w = "Ac";  // a and c have no relation: nothing happens
+  LOCALLYREVERSE(w, 1);
+  EXPECT_EQ(w, "Ac");
+}
+
+TEST_F(RandomWords, DerivationKeepsTheElement) {
+  // In the 4-strand braid monoid reversing always completes, and a signed
+  // word represents 1 exactly when its left reversing U⁻¹·V has U ≡ V.
+  INSTALLPRESENTATION("aba=bab, bcb=cbc, ac=ca", "-");
+  const auto represents_one = [](const std::string& w) {
+    std::string u, v;
+    LEFTREV(w, u, v);
+    return u != "$" && EQUIV(u, v);
+  };
+  // Derivation from the empty word keeps representing 1; rotations only
+  // conjugate, so this is the property the derivation is used for.
+  for (int trial = 0; trial < 50; ++trial) {
+    std::string w;
+    for (int step = 0; step < 5; ++step) {
+      DERIVEONE(w);
+      ASSERT_TRUE(represents_one(w)) << w;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorn
