@@ -80,6 +80,23 @@ STRING_LIST EXTRACT(const STRING_LIST& A, int32_t P, int32_t Q);
 // Appends AA to L unless an entry is EQUIVPFRAC to it.
 void APPENDFRAC(const std::string& AA, STRING_LIST& L);
 
+// ---------------------------------------------------------------- division
+//
+// Level I divides on the side of level I: the left side for even I, the
+// right side for odd I (FLEXREVV, FLEXGCD).
+
+// A with X divided out of a(I) and a(I+1) on the side of level I; A itself
+// when X is empty; undefined when I is not 1..L-1 or X divides neither.
+STRING_LIST DIVONE(const STRING_LIST& A, int32_t I, const std::string& X);
+// DIVONE by the gcd of a(I) and a(I+1) on the side of level I; A itself at a
+// level without its two entries.
+STRING_LIST DIVONEMAX(const STRING_LIST& A, int32_t I);
+// DIVONEMAX at every level from the top (depth - 1) down to 1.
+STRING_LIST DERDIV(const STRING_LIST& A);
+// DERDIV with a COMPACTFRAC before each level; the levels are those of the
+// starting depth, and a level that compaction pushed past the depth is skipped.
+STRING_LIST DERDIVPLUS(const STRING_LIST& A);
+
 // Returns the unit's state to its start-up values.
 void reset_fractions_state();
 

@@ -43,6 +43,7 @@ void reset_garside_state() {
   DELTA.clear();
   closure_time_limit = 30;
   closure_full = false;
+  reset_ore_state();
 }
 
 }  // namespace vorn

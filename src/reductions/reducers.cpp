@@ -157,6 +157,7 @@ void reset_reductions_state() {
   TAMETAG = ' ';
   UNIQUETAG = ' ';
   reducer_search_cut = false;
+  reset_reduction_outcomes();
 }
 
 }  // namespace vorn

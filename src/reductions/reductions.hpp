@@ -14,8 +14,13 @@
 // its bound (see LISTOFALLMAXREDUCERS) and stays raised until the caller
 // clears it.
 //
+// The strategy counters (NBRED, REDSUMMARY, LEVELSUMMARY) describe the last
+// STRATREDUCE, the outcome characters and counts the last enumeration of
+// reducts; the enumerations also leave ABORT set when they stopped early.
+//
 // Failure: an undefined step gives the undefined multifraction (L = -1) and
-// DIVTAG '$'. Nothing here prints.
+// DIVTAG '$'. Nothing here prints except STRATREDUCE with "W" or "w" and
+// LISTALLRLREDUCTS with "W" or "w", and the duration question of clock 3.
 #pragma once
 
 #include <cstdint>
@@ -83,6 +88,99 @@ std::string NEXT(int32_t I, const std::string& X);  // next word of the search; 
 // The last letter of X (even I) or its first (odd I); '$' if X is empty.
 char SFLEXLAST(int32_t I, const std::string& X);
 std::string SFLEXCUT(int32_t I, const std::string& X);  // X without that letter
+
+// --------------------------------------------------------------- strategies
+//
+// A strategy is a string of option letters: "R" right reduction (else left);
+// the reducer "A" first atom, "M" maximal built atom by atom, "T" gcd of the
+// maximal reducers, "U" the maximal reducer when unique, "D" the gcd of the
+// two entries (a later letter replaces an earlier one's choice); "z" atoms in
+// reverse order; "t" top-down walk; "3" the shrinking-sweep walk; "W" print
+// every step, "w" print a summary.
+
+extern int32_t NBRED;             // last STRATREDUCE: total length of the reducers applied
+extern std::string REDSUMMARY;    // last STRATREDUCE: " " and ABSTRACT of each step
+extern INTEGER_LIST LEVELSUMMARY; // last STRATREDUCE: the level of each step
+
+std::string STRATNAME(const std::string& STRAT); // "left/maximal/bottom-up/alphabetical" and the like
+// The reducer STRAT applies at level I of A; empty when none. A right
+// reducer is always one that RIGHTREDONE accepts at level I.
+std::string THEREDUCER(const STRING_LIST& A, int32_t I, const std::string& STRAT);
+// Reduces A in place by the strategy STRAT, setting NBRED, REDSUMMARY and
+// LEVELSUMMARY (untouched when the depth is at most 1). The walk stops early
+// only when LEVELSUMMARY is full (list_overflow is then raised).
+void STRATREDUCE(STRING_LIST& A, const std::string& STRAT);
+void STRATREDUCE(std::string& AA, const std::string& STRAT); // the same on a text form
+// At most one left reduction by an atom, at the highest level that admits
+// one, then the trailing empty entries are dropped.
+void STRATREDCUTONE(STRING_LIST& A);
+
+// ----------------------------------------------------------- tame reduction
+
+// Level 1 uses the right gcd of the first two entries, level I >= 2 the
+// greatest tame reducer FLEXGTR(I, a(I), a(I+1)); N is the starting depth.
+STRING_LIST REDTAME(const STRING_LIST& A);  // sweeps J = 0..(N-1) div 2 over levels 1..N-1-2J
+STRING_LIST REDTAMEB(const STRING_LIST& A); // one sweep over levels 1..N-1
+STRING_LIST REDTAMET(const STRING_LIST& A); // one sweep over levels N-1..1
+// REDTAME repeated until a pass changes nothing (EQUALLIST), at most
+// max_tame_passes passes; passing that bound raises tame_passes_cut.
+STRING_LIST REDTAMEIT(const STRING_LIST& A);
+std::string REDTAME(const std::string& AA);  // text forms of the same
+std::string REDTAMEB(const std::string& AA);
+std::string REDTAMET(const std::string& AA);
+
+constexpr int32_t max_tame_passes = 100000; // bound on the passes of REDTAMEIT
+extern bool tame_passes_cut; // REDTAMEIT stopped at its bound; cleared by the caller
+
+// ------------------------------------------------------ enumeration of reducts
+//
+// Options: "L", "R" the sign of the steps; "A" atoms as reducers (else the
+// maximal ones); "M" marks a run with maximal reducers; "D" propagate
+// division marks; "T", "U" record the tame and unique marks of each step;
+// "r" ranks and "t" tame marks after the enumeration; "W", "w" messages.
+// Vertex 1 of every graph is the starting multifraction.
+
+extern char ALLREDUCTSCONC;   // last LISTALLREDUCTS: '?' not completed, 'A'/'a' atoms, 'M'/'m' maximal (lower case: edges overflowed)
+extern char ALLRLREDUCTSCONC; // last LISTALLRLREDUCTS: '?' or 'S' succeeded
+extern int32_t LASTRIGHTREDUCT; // number of the last right reduct in the two-sided graph
+extern int32_t NBRIGHTREDUCTS;  // right reducts of the two-sided graph, the start included
+extern int32_t NBLEFTREDUCTS;   // vertices reached from the start by left steps, the start included
+
+// Appends the one-step reducts of AA of sign SIGN to LR (NAME only) and their
+// steps to LN; OPTION chooses the reducers ("A") and the marks ("T", "U").
+// Stops when either list is full (list_overflow is then raised).
+void ADDALL1REDUCTS(const std::string& AA, const std::string& OPTION, char SIGN, FRAC_LIST& LR,
+                    RED_LIST& LN);
+// LR and LN emptied, then the left ("L" in OPTION) and right ("R") one-step reducts.
+void LISTALL1REDUCTS(const std::string& AA, const std::string& OPTION, FRAC_LIST& LR,
+                     RED_LIST& LN);
+// "r", "b", "t" for each of AA1, AA2, AA3 that AA is EQUIVPFRAC to, in that order.
+std::string COMPAR3(const std::string& AA, const std::string& AA1, const std::string& AA2,
+                    const std::string& AA3);
+// The reduction graph of AA, breadth first, under clock 3 ("all reducts")
+// and the bounds MAXNBVERTICES and MAXNBEDGES; sets ALLREDUCTSCONC. An
+// aborted run by atoms is followed by one run with maximal reducers.
+void LISTALLREDUCTS(const std::string& AA, FRAC_LIST& LR, EDGE_LIST& LE, const std::string& OPTION);
+// Tame marks: each edge "T" when its reducer divides the gcd of the maximal
+// reducers at its source and level, else "W"; vertices reached from vertex 1
+// by "T" edges get TTAG "T".
+void ADDTAMEINFO(FRAC_LIST& LR, EDGE_LIST& LE, const std::string& OPTION);
+// The graph of AA by atoms of sign SIGN, and in LI, when it completed, the
+// vertices that have no one-step reduct of that sign.
+void LISTALLIRREDREDUCTS(const std::string& AA, char SIGN, FRAC_LIST& LR, FRAC_LIST& LI,
+                         EDGE_LIST& LE);
+// The two-sided graph: the right reducts of AA (vertices 1..LASTRIGHTREDUCT),
+// then the left reducts of all of them; sets ALLRLREDUCTSCONC, the counts and
+// the STAG, XTAG marks, ranks and ACCESSIBLE.
+void LISTALLRLREDUCTS(const std::string& AA, const std::string& OPTION, FRAC_LIST& LR,
+                      EDGE_LIST& LE);
+// On a two-sided graph: a common left reduct of all right reducts reached
+// from no other one, "$" when there is none; sets IMAGE of every right reduct.
+std::string NABLA(FRAC_LIST& LR, const EDGE_LIST& LE);
+
+// Returns the strategy counters and the enumeration outcomes to their
+// start-up values (part of reset_reductions_state).
+void reset_reduction_outcomes();
 
 // Returns the unit's state to its start-up values.
 void reset_reductions_state();
