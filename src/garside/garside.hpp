@@ -102,6 +102,12 @@ std::string GREEDYNF(const std::string& U, const STRING_LIST& S);
 // W as an irreducible left fraction, denominator (inverted) then numerator,
 // each in greedy normal form; "$" when W does not left-reverse completely.
 std::string SYMGREEDYNF(const std::string& W, const STRING_LIST& S);
+// GREEDYNF(U, LEFTSIMPLELIST) when GARINSTALLED holds "R" and the list holds
+// every generator, otherwise U itself; "1" for the empty word.
+std::string NF(const std::string& U);
+// SYMGREEDYNF(U, LEFTSIMPLELIST) under the same condition, otherwise U
+// itself; "1" for the empty word and for any word of the identity.
+std::string SYMNF(const std::string& U);
 
 // Returns the unit's state to its start-up values.
 void reset_garside_state();

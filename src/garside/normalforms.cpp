@@ -105,6 +105,20 @@ class head_finder {
   std::vector<uint32_t> dividing_;  // generators known to left-divide entry i
 };
 
+// The installed left-simple elements can serve for normal forms: the list
+// holds every generator (it is empty when its computation was stopped).
+bool usable_simple_list() {
+  if (!has_option(GARINSTALLED, 'R')) return false;
+  std::string found;
+  for (int32_t i = 1; i <= LEFTSIMPLELIST.L; ++i) {
+    const std::string& s = LEFTSIMPLELIST.V[static_cast<size_t>(i)];
+    if (s.size() == 1) found.push_back(s[0]);
+  }
+  for (const char g : THEGEN)
+    if (found.find(g) == std::string::npos) return false;
+  return true;
+}
+
 // The factors found so far followed by the word left over as one last factor.
 std::string with_rest(const std::string& factors, const std::string& rest) {
   return factors.empty() ? rest : factors + "|" + rest;
@@ -156,6 +170,20 @@ std::string SYMGREEDYNF(const std::string& W, const STRING_LIST& S) {
   if (uu.empty()) return GREEDYNF(vv, S);
   if (vv.empty()) return INVSTR(GREEDYNF(uu, S));
   return INVSTR(GREEDYNF(uu, S)) + "|" + GREEDYNF(vv, S);
+}
+
+std::string NF(const std::string& U) {
+  if (U.empty()) return "1";
+  if (!usable_simple_list()) return U;
+  return GREEDYNF(U, LEFTSIMPLELIST);
+}
+
+std::string SYMNF(const std::string& U) {
+  if (U.empty()) return "1";
+  if (!usable_simple_list()) return U;
+  const std::string nf = SYMGREEDYNF(U, LEFTSIMPLELIST);
+  // A word for the identity.
+  return nf.empty() ? "1" : nf;
 }
 
 }  // namespace vorn

@@ -227,5 +227,49 @@ TEST_F(NormalForms, GreedyFormEndsWhereQuotientsDoNotShrink) {
   EXPECT_EQ(GREEDYNF("c", make_list({"", "a"})), "a|a|a|a|a|a|cbbbbbb");
 }
 
+TEST_F(NormalForms, FormsThroughTheInstalledSimpleElements) {
+  INSTALLPRESENTATION(kBraids4, "PG");
+  ASSERT_EQ(GARINSTALLED, "RL");
+  ASSERT_TRUE(GARMON);
+  EXPECT_EQ(NF(""), "1");
+  EXPECT_EQ(SYMNF(""), "1");
+  EXPECT_EQ(NF("b"), "b");
+  const std::vector<std::string> f = factors_of(NF(DELTA + "b"));
+  ASSERT_EQ(f.size(), 2u);
+  EXPECT_TRUE(EQUIV(f[0], DELTA));
+  EXPECT_EQ(f[1], "b");
+  EXPECT_EQ(NF("acac"), GREEDYNF("acac", LEFTSIMPLELIST));
+  EXPECT_EQ(SYMNF("CBAab"), "C");  // (abc)⁻¹·ab is c⁻¹
+  EXPECT_EQ(SYMNF(INVSTR("abcab")), INVSTR(NF("abcab")));
+  // A non-empty word for the identity is shown as the identity.
+  EXPECT_EQ(SYMNF("aA"), "1");
+  EXPECT_EQ(SYMNF("aB"), "BA|ba");  // a·b⁻¹ = (ab)⁻¹·ba
+}
+
+TEST_F(NormalForms, WordsComeBackUnchangedWithoutUsableSimpleElements) {
+  INSTALLPRESENTATION(kBraids4, "PG");
+  const STRING_LIST installed = LEFTSIMPLELIST;
+  struct Row {
+    const char* name;
+    std::string garinstalled;
+    STRING_LIST simple;
+  };
+  const std::vector<Row> rows = {
+      {"only left simple elements", "L", installed},
+      {"none determined", "", installed},
+      {"empty list", "RL", STRING_LIST{}},
+      {"a generator missing", "RL", make_list({"", "a", "b", "ab", "ba", "aba"})},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    GARINSTALLED = row.garinstalled;
+    LEFTSIMPLELIST = row.simple;
+    EXPECT_EQ(NF("bab"), "bab");
+    EXPECT_EQ(NF(""), "1");
+    EXPECT_EQ(SYMNF("aBcA"), "aBcA");
+    EXPECT_EQ(SYMNF(""), "1");
+  }
+}
+
 }  // namespace
 }  // namespace vorn
