@@ -3,7 +3,8 @@
 // multifractions of growing length in A2tilde and on the multifractions the
 // catalogue suggests for its "M" monoids; and the random generators behind
 // length specifications. Counters: complete (1 when every reduct was listed
-// by atoms within the bounds), reducts (vertices of the graph built).
+// by atoms within the bounds, even if the edges overflowed), reducts
+// (vertices of the graph built).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -39,7 +40,7 @@ void reduction_report(benchmark::State& state, const std::string& AA) {
     vorn::FRAC_LIST LR, LI;
     vorn::EDGE_LIST LE;
     vorn::LISTALLIRREDREDUCTS(AA, 'L', LR, LI, LE);
-    complete = vorn::ALLREDUCTSCONC == 'A';
+    complete = vorn::ALLREDUCTSCONC == 'A' || vorn::ALLREDUCTSCONC == 'a';
     reducts = LR.L;
     benchmark::DoNotOptimize(vorn::REDTAME(A).L);
     benchmark::DoNotOptimize(vorn::DERDIV(A).L);
