@@ -30,7 +30,8 @@ vorn::STRING_LIST random_fraction(uint32_t seed, int depth, int length) {
   std::mt19937 gen(seed);
   vorn::STRING_LIST A;
   for (int i = 0; i < depth; ++i) vorn::list_append(A, "");
-  for (int k = 0; k < length; ++k) A.V[1 + gen() % static_cast<unsigned>(depth)] += "abc"[gen() % 3];
+  for (int k = 0; k < length; ++k)
+    A.V[1 + gen() % static_cast<unsigned>(depth)] += "abc"[gen() % 3];
   return A;
 }
 
