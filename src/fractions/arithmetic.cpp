@@ -21,7 +21,7 @@ bool same_entries(const STRING_LIST& A, const STRING_LIST& B) {
   return true;
 }
 
-} // namespace
+}  // namespace
 
 bool EQUIVPFRAC(const STRING_LIST& A, const STRING_LIST& B) {
   // The undefined multifraction, like "$", is equivalent to nothing.
@@ -94,9 +94,9 @@ void COMPACTFRAC(STRING_LIST& A) {
     if (A.V[i].empty() && !above.empty()) {
       std::string& lower = A.V[i - 1];
       if ((i & 1) == 1)
-        lower = above.back() + lower; // two negative entries: a(I+1)·a(I-1)
+        lower = above.back() + lower;  // two negative entries: a(I+1)·a(I-1)
       else
-        lower += above.back();        // two positive entries: a(I-1)·a(I+1)
+        lower += above.back();  // two positive entries: a(I-1)·a(I+1)
       above.pop_back();
     } else {
       above.push_back(std::move(A.V[i]));
@@ -115,7 +115,8 @@ STRING_LIST EXTRACT(const STRING_LIST& A, int32_t P, int32_t Q) {
   if (A.L < 0) return undefined_fraction();
   const std::string word = SIGNEDFORM(FRAC(A));
   const int64_t first = P < 1 ? 1 : P;
-  const int64_t last = Q > static_cast<int64_t>(word.size()) ? static_cast<int64_t>(word.size()) : Q;
+  const int64_t last =
+      Q > static_cast<int64_t>(word.size()) ? static_cast<int64_t>(word.size()) : Q;
   std::string piece;
   if (first <= last)
     piece = word.substr(static_cast<size_t>(first - 1), static_cast<size_t>(last - first + 1));
@@ -132,4 +133,4 @@ void APPENDFRAC(const std::string& AA, STRING_LIST& L) {
   list_append(L, AA);
 }
 
-} // namespace vorn
+}  // namespace vorn

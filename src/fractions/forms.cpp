@@ -40,7 +40,7 @@ std::string cut_runs(const std::string& W) {
   return result;
 }
 
-} // namespace
+}  // namespace
 
 std::string FRAC(const STRING_LIST& A) { return LISTTOSTR(A, '/'); }
 
@@ -81,6 +81,7 @@ std::string FRACFORM(const std::string& W) {
 }
 
 bool TRIVIALFRAC(const STRING_LIST& A) {
+  if (A.L < 0) return false;  // "no result" is not the trivial multifraction
   for (int32_t i = 1; i <= A.L; ++i)
     if (!A.V[i].empty()) return false;
   return true;
@@ -101,4 +102,4 @@ bool list_append(FRAC_LIST& A, FRACTION F) {
 
 void reset_fractions_state() {}
 
-} // namespace vorn
+}  // namespace vorn

@@ -27,16 +27,16 @@ namespace vorn {
 
 // One vertex of a reduction graph.
 struct FRACTION {
-  std::string NAME; // the multifraction in text form
-  int32_t RANK = 0;  // height of the vertex in its graph
-  int32_t IMAGE = 0; // number of the corresponding vertex of a second graph; 0 for none
-  char DTAG = ' ';   // 'D' reached by divisions only, 'M' such a vertex of least rank
-  char ITAG = ' ';   // 'R' puts the vertex on the second same-rank line
-  char STAG = ' ';   // 'B', 'L', 'R': which side reaches it; 'S' draws it red
-  char TTAG = ' ';   // 'T' reached by tame steps, 'M' such a vertex of least rank
-  char UTAG = ' ';   // 'U' reached by unique steps, 'M' such a vertex of least rank
-  char XTAG = ' ';   // 'X' target of a right step of kind C; 'Y' red label
-  std::string RTAG;  // up to three letters comparing it with the tame reductions
+  std::string NAME;   // the multifraction in text form
+  int32_t RANK = 0;   // height of the vertex in its graph
+  int32_t IMAGE = 0;  // number of the corresponding vertex of a second graph; 0 for none
+  char DTAG = ' ';    // 'D' reached by divisions only, 'M' such a vertex of least rank
+  char ITAG = ' ';    // 'R' puts the vertex on the second same-rank line
+  char STAG = ' ';    // 'B', 'L', 'R': which side reaches it; 'S' draws it red
+  char TTAG = ' ';    // 'T' reached by tame steps, 'M' such a vertex of least rank
+  char UTAG = ' ';    // 'U' reached by unique steps, 'M' such a vertex of least rank
+  char XTAG = ' ';    // 'X' target of a right step of kind C; 'Y' red label
+  std::string RTAG;   // up to three letters comparing it with the tame reductions
 };
 
 // The vertices of a reduction graph, V[1..L].
@@ -50,27 +50,27 @@ bool list_append(FRAC_LIST& A, FRACTION F);
 
 // -------------------------------------------------------------- text forms
 
-std::string FRAC(const STRING_LIST& A);     // text form of A; "$" when undefined
-STRING_LIST LIST(const std::string& AA);    // list form of AA (blanks dropped)
-int32_t DEPTH(const std::string& AA);       // 1 + number of "/" in AA
-int32_t LENGTHFRAC(const STRING_LIST& A);   // total number of letters of the entries
-std::string SIGNEDFORM(const std::string& AA); // signed word a1·INVSTR(a2)·a3···
+std::string FRAC(const STRING_LIST& A);         // text form of A; "$" when undefined
+STRING_LIST LIST(const std::string& AA);        // list form of AA (blanks dropped)
+int32_t DEPTH(const std::string& AA);           // 1 + number of "/" in AA
+int32_t LENGTHFRAC(const STRING_LIST& A);       // total number of letters of the entries
+std::string SIGNEDFORM(const std::string& AA);  // signed word a1·INVSTR(a2)·a3···
 // The multifraction of a signed word or a typed text: characters that are not
 // generators (nor "/") are dropped, and a signed word is cut into its
 // alternating positive and negative runs.
 std::string FRACFORM(const std::string& W);
-bool TRIVIALFRAC(const STRING_LIST& A);     // every entry is empty
+bool TRIVIALFRAC(const STRING_LIST& A);  // every entry is empty; false when undefined
 
 // --------------------------------------------------------------- arithmetic
 
 // Same depth and equivalent entries, position by position; never for "$".
 bool EQUIVPFRAC(const STRING_LIST& A, const STRING_LIST& B);
-bool EQUIVPFRAC(const std::string& AA, const std::string& BB); // the same on text forms
-STRING_LIST INVFRAC(const STRING_LIST& A);  // the inverse multifraction
+bool EQUIVPFRAC(const std::string& AA, const std::string& BB);  // the same on text forms
+STRING_LIST INVFRAC(const STRING_LIST& A);                      // the inverse multifraction
 // The product: the last entry of A and the first of B merge when A has odd
 // depth. Undefined (and list_overflow) if the product passes MAXLIST entries.
 STRING_LIST PRODFRAC(const STRING_LIST& A, const STRING_LIST& B);
-void CUTFRAC(STRING_LIST& A);               // drops trailing empty entries
+void CUTFRAC(STRING_LIST& A);  // drops trailing empty entries
 // Drops one trailing empty entry, then removes every empty inner entry by
 // merging its two neighbours; the value in the group is unchanged.
 void COMPACTFRAC(STRING_LIST& A);
@@ -100,4 +100,4 @@ STRING_LIST DERDIVPLUS(const STRING_LIST& A);
 // Returns the unit's state to its start-up values.
 void reset_fractions_state();
 
-} // namespace vorn
+}  // namespace vorn

@@ -53,4 +53,4 @@ void reset_graphs_state() {
   ACCESSIBLE = BIT_MATRIX{};
 }
 
-} // namespace vorn
+}  // namespace vorn

@@ -110,7 +110,7 @@ bool write_file(const std::string& PATH, const std::string& CONTENT, std::string
   return true;
 }
 
-} // namespace
+}  // namespace
 
 // Used by the directory dialogue as well: creates PATH with CONTENT, or
 // reports in one line why it could not.
@@ -229,4 +229,4 @@ void WRITEDOUBLEGRAPH(const std::string& NAME, const FRAC_LIST& LR, const FRAC_L
   save_graph_file(ACCESSPATH + NAME + ".dot", out);
 }
 
-} // namespace vorn
+}  // namespace vorn

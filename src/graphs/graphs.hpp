@@ -28,12 +28,12 @@ namespace vorn {
 
 // One reduction step.
 struct REDUCTION {
-  char SIGN = ' ';   // 'L' left reduction, 'R' right reduction, 'd' division step
-  int32_t LEVEL = 0; // level of the step
-  std::string NAME;  // the reducer
-  char DTAG = ' ';   // kind of step: 'D' division, 'E' empty middle entry, 'C' with an lcm
-  char TTAG = ' ';   // 'T' tame, 'W' not
-  char UTAG = ' ';   // 'U' unique maximal reducer, 'M' not
+  char SIGN = ' ';    // 'L' left reduction, 'R' right reduction, 'd' division step
+  int32_t LEVEL = 0;  // level of the step
+  std::string NAME;   // the reducer
+  char DTAG = ' ';    // kind of step: 'D' division, 'E' empty middle entry, 'C' with an lcm
+  char TTAG = ' ';    // 'T' tame, 'W' not
+  char UTAG = ' ';    // 'U' unique maximal reducer, 'M' not
 };
 
 // Reduction steps V[1..L].
@@ -62,9 +62,9 @@ bool list_append(EDGE_LIST& A, EDGE E);
 // A square relation on vertices 1..N stored as rows of bits, so that its
 // memory and the cost of clearing it follow the graph actually built.
 struct BIT_MATRIX {
-  int32_t N = 0;              // number of vertices
-  size_t WORDS = 0;           // 64-bit words per row
-  std::vector<uint64_t> BITS; // row P starts at (P - 1) * WORDS
+  int32_t N = 0;               // number of vertices
+  size_t WORDS = 0;            // 64-bit words per row
+  std::vector<uint64_t> BITS;  // row P starts at (P - 1) * WORDS
 
   void resize(int32_t n);                       // N := n, every entry false
   bool operator()(int32_t P, int32_t Q) const;  // entry [P, Q]; false outside 1..N
@@ -106,7 +106,7 @@ bool save_graph_file(const std::string& PATH, const std::string& CONTENT);
 
 // --------------------------------------------------------------- dialogue
 
-void ACTIVATEGRAPHDRAWING(); // dialogue of menu entry "g"
+void ACTIVATEGRAPHDRAWING();  // dialogue of menu entry "g"
 // Asks for the directory and checks that LeftReducts.dot can be created
 // there; on success sets ACCESSPATH and returns true, otherwise reports the
 // failure in one line and changes nothing.
@@ -115,4 +115,4 @@ bool CHOOSEACCESSPATH();
 // Returns the unit's state to its start-up values.
 void reset_graphs_state();
 
-} // namespace vorn
+}  // namespace vorn

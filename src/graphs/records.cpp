@@ -55,20 +55,27 @@ step_graph steps_of_sign(int32_t n, const EDGE_LIST& LE, char sign) {
 // Strongly connected components (Tarjan, without recursion). Components are
 // numbered 0, 1, ... in the order they close, so every step leaving a
 // component goes to a component with a smaller number. COMPONENT[v] is the
-// number of vertex v; MEMBERS lists the vertices of each component.
+// number of vertex v; the vertices of component k are
+// MEMBERS[FIRST[k] .. FIRST[k+1]-1].
 struct components {
   std::vector<int32_t> COMPONENT;
-  std::vector<std::vector<int32_t>> MEMBERS;
+  std::vector<int32_t> MEMBERS;
+  std::vector<int32_t> FIRST;
+  size_t count() const { return FIRST.size() - 1; }
+  const int32_t* begin(size_t k) const { return MEMBERS.data() + FIRST[k]; }
+  const int32_t* end(size_t k) const { return MEMBERS.data() + FIRST[k + 1]; }
 };
 
 components strong_components(int32_t n, const step_graph& g) {
   components result;
   result.COMPONENT.assign(static_cast<size_t>(n) + 1, -1);
+  result.MEMBERS.reserve(static_cast<size_t>(n));
+  result.FIRST.push_back(0);
   std::vector<int32_t> index(static_cast<size_t>(n) + 1, 0);
   std::vector<int32_t> low(static_cast<size_t>(n) + 1, 0);
   std::vector<char> on_stack(static_cast<size_t>(n) + 1, 0);
   std::vector<int32_t> stack;
-  std::vector<std::pair<int32_t, int32_t>> calls; // vertex, next adjacency position
+  std::vector<std::pair<int32_t, int32_t>> calls;  // vertex, next adjacency position
   int32_t counter = 0;
   auto open = [&](int32_t v) {
     index[v] = low[v] = ++counter;
@@ -92,16 +99,16 @@ components strong_components(int32_t n, const step_graph& g) {
         continue;
       }
       if (low[u] == index[u]) {
-        const auto number = static_cast<int32_t>(result.MEMBERS.size());
-        result.MEMBERS.emplace_back();
+        const auto number = static_cast<int32_t>(result.FIRST.size() - 1);
         int32_t w;
         do {
           w = stack.back();
           stack.pop_back();
           on_stack[w] = 0;
           result.COMPONENT[w] = number;
-          result.MEMBERS.back().push_back(w);
+          result.MEMBERS.push_back(w);
         } while (w != u);
+        result.FIRST.push_back(static_cast<int32_t>(result.MEMBERS.size()));
       }
       calls.pop_back();
       if (!calls.empty()) {
@@ -122,7 +129,7 @@ char& mark_field(FRACTION& F, char letter) {
 bool left_side(const FRACTION& F) { return F.STAG == 'B' || F.STAG == 'L'; }
 bool right_side(const FRACTION& F) { return F.STAG == 'B' || F.STAG == 'R'; }
 
-} // namespace
+}  // namespace
 
 bool list_append(RED_LIST& A, REDUCTION R) { return append_record(A, std::move(R)); }
 bool list_append(EDGE_LIST& A, EDGE E) { return append_record(A, std::move(E)); }
@@ -163,9 +170,10 @@ void ADDRANKINFO(FRAC_LIST& LR, const EDGE_LIST& LE, const std::string& OPTION) 
   // computation going: its vertices share one rank.
   const step_graph g = steps_of_sign(n, LE, sign);
   const components c = strong_components(n, g);
-  std::vector<int32_t> rank(c.MEMBERS.size(), 0);
-  for (size_t k = 0; k < c.MEMBERS.size(); ++k) {
-    for (const int32_t u : c.MEMBERS[k]) {
+  std::vector<int32_t> rank(c.count(), 0);
+  for (size_t k = 0; k < c.count(); ++k) {
+    for (const int32_t* m = c.begin(k); m != c.end(k); ++m) {
+      const int32_t u = *m;
       for (int32_t pos = g.START[u]; pos < g.START[u + 1]; ++pos) {
         const int32_t other = c.COMPONENT[g.TARGET[static_cast<size_t>(pos)]];
         if (static_cast<size_t>(other) != k) rank[k] = std::max(rank[k], rank[other] + 1);
@@ -196,20 +204,21 @@ void ADDACCESSINFO(const FRAC_LIST& LR, const EDGE_LIST& LE, const std::string& 
   // built in the row of its first member and copied to the others.
   const size_t words = ACCESSIBLE.WORDS;
   auto row = [&](int32_t v) { return ACCESSIBLE.BITS.data() + static_cast<size_t>(v - 1) * words; };
-  for (size_t k = 0; k < c.MEMBERS.size(); ++k) {
-    const int32_t first = c.MEMBERS[k].front();
+  for (size_t k = 0; k < c.count(); ++k) {
+    const int32_t first = *c.begin(k);
     uint64_t* target = row(first);
-    for (const int32_t u : c.MEMBERS[k]) ACCESSIBLE.set(first, u);
-    for (const int32_t u : c.MEMBERS[k]) {
+    for (const int32_t* m = c.begin(k); m != c.end(k); ++m) ACCESSIBLE.set(first, *m);
+    for (const int32_t* m = c.begin(k); m != c.end(k); ++m) {
+      const int32_t u = *m;
       for (int32_t pos = g.START[u]; pos < g.START[u + 1]; ++pos) {
         const int32_t other = c.COMPONENT[g.TARGET[static_cast<size_t>(pos)]];
         if (static_cast<size_t>(other) == k) continue;
-        const uint64_t* source = row(c.MEMBERS[other].front());
+        const uint64_t* source = row(*c.begin(static_cast<size_t>(other)));
         for (size_t w = 0; w < words; ++w) target[w] |= source[w];
       }
     }
-    for (const int32_t u : c.MEMBERS[k])
-      if (u != first) std::copy(target, target + words, row(u));
+    for (const int32_t* m = c.begin(k) + 1; m != c.end(k); ++m)
+      std::copy(target, target + words, row(*m));
   }
 }
 
@@ -255,4 +264,4 @@ void SPLITGRAPH(const FRAC_LIST& LR, const EDGE_LIST& LE, FRAC_LIST& LRL, FRAC_L
   ADDRANKINFO(LRR, LER, "R");
 }
 
-} // namespace vorn
+}  // namespace vorn

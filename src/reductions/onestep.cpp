@@ -30,7 +30,7 @@ step_plan plan_left(const STRING_LIST& A, int32_t I, const std::string& X) {
   if (I < 1 || I > n - 1) return plan;
   std::string U;
   FLEXREVV(I, X, A.V[I + 1], U, plan.QUOTIENT);
-  if (!U.empty()) return plan; // X does not divide a(I+1), or "$"
+  if (!U.empty()) return plan;  // X does not divide a(I+1), or "$"
   if (I > 1 && A.V[I].empty()) {
     plan.DEFINED = true;
     plan.KIND = 'E';
@@ -41,7 +41,7 @@ step_plan plan_left(const STRING_LIST& A, int32_t I, const std::string& X) {
   }
   FLEXREVV(I, A.V[I], X, plan.MIDDLE, plan.LOWER);
   if (plan.MIDDLE == "$") return plan;
-  if (I == 1 && !plan.LOWER.empty()) return plan; // nothing below level 1
+  if (I == 1 && !plan.LOWER.empty()) return plan;  // nothing below level 1
   plan.DEFINED = true;
   plan.KIND = plan.LOWER.empty() ? 'D' : 'C';
   DIVTAG = plan.KIND;
@@ -66,7 +66,7 @@ step_plan plan_right(const STRING_LIST& A, int32_t I, const std::string& X) {
   }
   FLEXREVV(I - 1, A.V[I], X, plan.MIDDLE, plan.LOWER);
   if (plan.MIDDLE == "$") return plan;
-  if (I == n && !plan.LOWER.empty()) return plan; // nothing above level n
+  if (I == n && !plan.LOWER.empty()) return plan;  // nothing above level n
   plan.DEFINED = true;
   plan.KIND = plan.LOWER.empty() ? 'D' : 'C';
   DIVTAG = plan.KIND;
@@ -79,7 +79,7 @@ STRING_LIST undefined_fraction() {
   return A;
 }
 
-} // namespace
+}  // namespace
 
 // Used by the reducer searches: whether the step is defined, with DIVTAG set
 // as REDONE sets it, without building the result.
@@ -161,4 +161,4 @@ STRING_LIST REDONEDEF(const STRING_LIST& A, int32_t I, const std::string& X,
   return B;
 }
 
-} // namespace vorn
+}  // namespace vorn

@@ -1,4 +1,7 @@
 // Irreducibility tests and the lists of atomic and maximal reducers.
+#include <algorithm>
+
+#include "garside/garside.hpp"
 #include "reductions/reductions.hpp"
 #include "reversing/reversing.hpp"
 
@@ -18,7 +21,7 @@ bool length_preserving() {
   return true;
 }
 
-} // namespace
+}  // namespace
 
 bool LOCALLYIRRED(const STRING_LIST& A, int32_t I) {
   // Levels without an entry above them admit no reduction.
@@ -41,14 +44,14 @@ std::string LISTOFIRREDENTRIES(const STRING_LIST& A, char /*SIGN*/) {
   const int32_t n = A.L;
   std::string result;
   int32_t i = 1;
-  do { // level 1 is examined even when A has no level above it
+  do {  // level 1 is examined even when A has no level above it
     if (LOCALLYIRRED(A, i)) {
       int32_t j = i + 1;
       while (j < n && LOCALLYIRRED(A, j)) ++j;
       result += INTTOSTR(i);
       if (j - 1 > i) result += "-" + INTTOSTR(j - 1);
       result += ",";
-      i = j + 1; // level j, if below n, is reducible
+      i = j + 1;  // level j, if below n, is reducible
     } else {
       ++i;
     }
@@ -96,23 +99,37 @@ STRING_LIST LISTOFALLMAXREDUCERS(const STRING_LIST& A, char SIGN, int32_t I) {
   STRING_LIST L;
   if (NBGEN < 1) return L;
   const int32_t J = SIGN == 'L' ? I : I + 1;
-  // The divided entry: a(I+1) for a left step, a(I-1) for a right one.
+  // The divided entry: a(I+1) for a left step, a(I-1) for a right one. No
+  // word longer than its divisors can be is tried: such a word cannot be a
+  // reducer, and the bound keeps the depth of the search finite.
   const int32_t divided = SIGN == 'L' ? I + 1 : I - 1;
-  const bool bounded_length = length_preserving() && divided >= 1 && divided <= A.L;
-  const size_t longest = bounded_length ? A.V[divided].size() : 0;
-  int32_t candidates = 0;
+  size_t longest = 0;  // a level out of range admits no nonempty reducer
+  const bool preserving = length_preserving();
+  if (divided >= 1 && divided <= A.L) {
+    const std::string& entry = A.V[divided];
+    longest = static_cast<size_t>(divisor_length_bound(entry));
+    if (preserving) longest = std::min(longest, entry.size());
+  }
+  // When neither lengths nor a weight bound the divisors, the depth bound is
+  // only the escape limit of reversing, and the words below it can be
+  // exponentially many: the divisibility tests are then counted.
+  const bool counted = !preserving && !HOMOGENEOUS && !STRONGLYNOETHERIAN;
+  int32_t tests = 0;
+  bool stopped = false;
+  auto over_budget = [&]() {
+    if (!counted || ++tests <= max_reducer_tests) return false;
+    reducer_search_cut = true;
+    stopped = true;
+    return true;
+  };
   std::string X;
   while (X != "$") {
     bool defined;
-    if (bounded_length && X.size() > longest) {
+    if (X.size() > longest) {
       DIVTAG = '$';
       defined = false;
-    } else if (!X.empty() && ++candidates > max_reducer_candidates) {
-      // Words dividing the entry may be unbounded (a non-noetherian
-      // presentation); stop with what was found and say so.
-      reducer_search_cut = true;
-      break;
     } else {
+      if (!X.empty() && over_budget()) break;
       defined = step_defined(A, SIGN, I, X);
     }
     if (defined) {
@@ -125,7 +142,9 @@ STRING_LIST LISTOFALLMAXREDUCERS(const STRING_LIST& A, char SIGN, int32_t I) {
     if (!X.empty() && SFLEXLAST(J, X) == LASTGEN) {
       const std::string Y = SFLEXCUT(J, X);
       bool dominated = Y.empty();
-      for (int32_t k = 1; k <= L.L && !dominated; ++k) dominated = FLEXDIV(J, Y, L.V[k]);
+      for (int32_t k = 1; k <= L.L && !dominated && !over_budget(); ++k)
+        dominated = FLEXDIV(J, Y, L.V[k]);
+      if (stopped) break;
       if (!dominated) list_append(L, Y);
     }
     X = NEXT(J, X);
@@ -141,4 +160,4 @@ void reset_reductions_state() {
   reset_reduction_outcomes();
 }
 
-} // namespace vorn
+}  // namespace vorn

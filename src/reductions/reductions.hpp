@@ -34,20 +34,24 @@ namespace vorn {
 
 // ------------------------------------------------------------------ globals
 
-extern char DIVTAG;    // last step: 'D' division, 'E' empty middle entry, 'C' with an lcm, '$' undefined
-extern char TAMETAG;   // last REDONEPLUS: 'T' the reducer divides every maximal reducer, 'W' not
-extern char UNIQUETAG; // last REDONEPLUS: 'U' exactly one maximal reducer, 'M' several or none
+// Last step: 'D' division, 'E' empty middle entry, 'C' with an lcm, '$' undefined.
+extern char DIVTAG;
+extern char TAMETAG;    // last REDONEPLUS: 'T' the reducer divides every maximal one, 'W' not
+extern char UNIQUETAG;  // last REDONEPLUS: 'U' exactly one maximal reducer, 'M' several or none
 // A maximal-reducer search stopped at its bound, so its list may be incomplete.
 extern bool reducer_search_cut;
 
-// Reducer words that one search for maximal reducers may test before it stops
-// and raises reducer_search_cut.
-constexpr int32_t max_reducer_candidates = 100000;
+// Divisibility tests that one search for maximal reducers may make, when no
+// length or weight bounds the divisors, before it stops and raises
+// reducer_search_cut.
+constexpr int32_t max_reducer_tests = 20000;
 
 // ------------------------------------------------------- one-step reduction
 
-STRING_LIST LEFTREDONE(const STRING_LIST& A, int32_t I, const std::string& X);  // left reduction at level I by X
-STRING_LIST RIGHTREDONE(const STRING_LIST& A, int32_t I, const std::string& X); // right reduction at level I by X
+// Left reduction of A at level I by X.
+STRING_LIST LEFTREDONE(const STRING_LIST& A, int32_t I, const std::string& X);
+// Right reduction of A at level I by X.
+STRING_LIST RIGHTREDONE(const STRING_LIST& A, int32_t I, const std::string& X);
 // LEFTREDONE when SIGN is 'L', RIGHTREDONE otherwise.
 STRING_LIST REDONE(const STRING_LIST& A, char SIGN, int32_t I, const std::string& X);
 // REDONE, also setting TAMETAG and UNIQUETAG from the maximal reducers.
@@ -63,8 +67,8 @@ bool step_defined(const STRING_LIST& A, char SIGN, int32_t I, const std::string&
 
 // ----------------------------------------------------------- irreducibility
 
-bool LOCALLYIRRED(const STRING_LIST& A, int32_t I); // no left reduction at level I
-bool REDUCED(const STRING_LIST& A);                 // no left reduction at any level
+bool LOCALLYIRRED(const STRING_LIST& A, int32_t I);  // no left reduction at level I
+bool REDUCED(const STRING_LIST& A);                  // no left reduction at any level
 // The locally irreducible levels as runs, like "1-3,5"; SIGN is not used.
 std::string LISTOFIRREDENTRIES(const STRING_LIST& A, char SIGN);
 
@@ -73,14 +77,17 @@ std::string LISTOFIRREDENTRIES(const STRING_LIST& A, char SIGN);
 // The generators X, in THEGEN order, for which REDONE(A, SIGN, I, X) is defined.
 STRING_LIST LISTOFALLATOMREDUCERS(const STRING_LIST& A, char SIGN, int32_t I);
 // The maximal reducers at level I, in order of discovery, by a depth-first
-// search over words. The search tests at most max_reducer_candidates words
-// and, when the presentation preserves length, skips words longer than the
-// divided entry (they cannot divide it); reaching the first bound raises
-// reducer_search_cut.
+// search over words. Words longer than any divisor of the divided entry can
+// be (divisor_length_bound) are rejected without reversing, which bounds the
+// depth. When the presentation keeps no length or weight, that bound is the
+// escape limit and the words below it can be exponentially many: the search
+// then makes at most max_reducer_tests divisibility tests, and reaching that
+// count stops it and raises reducer_search_cut.
 STRING_LIST LISTOFALLMAXREDUCERS(const STRING_LIST& A, char SIGN, int32_t I);
-std::string NEXT(int32_t I, const std::string& X); // next word of the search; "$" after the last
-char SFLEXLAST(int32_t I, const std::string& X);   // last letter (even I) or first (odd I); '$' if none
-std::string SFLEXCUT(int32_t I, const std::string& X); // X without that letter
+std::string NEXT(int32_t I, const std::string& X);  // next word of the search; "$" after the last
+// The last letter of X (even I) or its first (odd I); '$' if X is empty.
+char SFLEXLAST(int32_t I, const std::string& X);
+std::string SFLEXCUT(int32_t I, const std::string& X);  // X without that letter
 
 // --------------------------------------------------------------- strategies
 //
@@ -178,4 +185,4 @@ void reset_reduction_outcomes();
 // Returns the unit's state to its start-up values.
 void reset_reductions_state();
 
-} // namespace vorn
+}  // namespace vorn
