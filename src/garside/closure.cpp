@@ -156,8 +156,7 @@ std::string bucket_of(const keyed_list& K, const std::string& W) {
     for (const form& f : K.forms)
       values.push_back(std::inner_product(f.begin(), f.end(), count.begin(), int64_t{0}));
   }
-  return std::string(reinterpret_cast<const char*>(values.data()),
-                     values.size() * sizeof(int64_t));
+  return std::string(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(int64_t));
 }
 
 // Appends W whatever the list holds; false when the list is full.
@@ -208,17 +207,13 @@ bool combine(keyed_list& K, closure_op op, const std::string& SP, int32_t Q) {
     case closure_op::left_comp:
       LEFTREVV(SP, sq, u, v);  // u·sq ≡ v·SP
       break;
-    case closure_op::none:
-      return true;
+    case closure_op::none: return true;
   }
   if (u == "$") return true;  // no common multiple: the pair gives nothing
   switch (op) {
-    case closure_op::right_lcm:
-      return add(K, sq + u);
-    case closure_op::left_lcm:
-      return add(K, u + sq);
-    default:
-      return add(K, u) && add(K, v);
+    case closure_op::right_lcm: return add(K, sq + u);
+    case closure_op::left_lcm: return add(K, u + sq);
+    default: return add(K, u) && add(K, v);
   }
 }
 

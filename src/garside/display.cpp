@@ -58,7 +58,8 @@ void DISPLAYPRIMELTS(const std::string& OPTION) {
       writeln(". ");
     }
   }
-  if (RIGHTPRIMINSTALLED && !SYMPRIM) write_basic_list(RIGHTPRIMLIST, " right-basic elements", full);
+  if (RIGHTPRIMINSTALLED && !SYMPRIM)
+    write_basic_list(RIGHTPRIMLIST, " right-basic elements", full);
   if (LEFTPRIMINSTALLED && !SYMPRIM) write_basic_list(LEFTPRIMLIST, " left-basic elements", full);
   if (RIGHPRIMNOTLEFTPRIM != "$") {
     writeln("Example of a right-basic that is not left-basic: " + RIGHPRIMNOTLEFTPRIM + ".");

@@ -27,20 +27,20 @@ namespace vorn {
 extern bool NOETHERIAN;          // the monoid is noetherian (found or claimed)
 extern bool STRONGLYNOETHERIAN;  // a weight making every relation balanced was found
 
-extern STRING_LIST ATOMLIST;           // the generators as one-letter words, THEGEN order
-extern STRING_LIST RIGHTPRIMLIST;      // right-basic elements (empty when aborted)
-extern STRING_LIST LEFTPRIMLIST;       // left-basic elements (empty when aborted)
-extern bool RIGHTPRIMINSTALLED;        // RIGHTPRIMLIST is not empty
-extern bool LEFTPRIMINSTALLED;         // LEFTPRIMLIST is not empty
-extern bool SYMPRIM;                   // both basic lists agree up to equivalence
+extern STRING_LIST ATOMLIST;             // the generators as one-letter words, THEGEN order
+extern STRING_LIST RIGHTPRIMLIST;        // right-basic elements (empty when aborted)
+extern STRING_LIST LEFTPRIMLIST;         // left-basic elements (empty when aborted)
+extern bool RIGHTPRIMINSTALLED;          // RIGHTPRIMLIST is not empty
+extern bool LEFTPRIMINSTALLED;           // LEFTPRIMLIST is not empty
+extern bool SYMPRIM;                     // both basic lists agree up to equivalence
 extern std::string RIGHPRIMNOTLEFTPRIM;  // a right-basic element that is not left-basic, or "$"
-extern STRING_LIST RIGHTSIMPLELIST;    // right-simple elements (empty when aborted)
-extern STRING_LIST LEFTSIMPLELIST;     // left-simple elements (empty when aborted)
-extern STRING_LIST RIGHTGAREXT;        // the right-simple elements right-dividing no other
-extern STRING_LIST LEFTGAREXT;         // the left-simple elements left-dividing no other
-extern std::string GARINSTALLED;       // "R" and/or "L": which simple lists are determined
-extern bool GARMON;                    // the monoid is reported as a Garside monoid
-extern std::string DELTA;              // the Garside element when GARMON, else "$"
+extern STRING_LIST RIGHTSIMPLELIST;      // right-simple elements (empty when aborted)
+extern STRING_LIST LEFTSIMPLELIST;       // left-simple elements (empty when aborted)
+extern STRING_LIST RIGHTGAREXT;          // the right-simple elements right-dividing no other
+extern STRING_LIST LEFTGAREXT;           // the left-simple elements left-dividing no other
+extern std::string GARINSTALLED;         // "R" and/or "L": which simple lists are determined
+extern bool GARMON;                      // the monoid is reported as a Garside monoid
+extern std::string DELTA;                // the Garside element when GARMON, else "$"
 
 extern double closure_time_limit;  // clock units before a closure asks whether to go on (30)
 extern bool closure_full;          // the last closure stopped at the list capacity
@@ -56,11 +56,11 @@ bool EXTREMAL(int32_t P, const STRING_LIST& L, char SIDE);
 // The entries of L for which EXTREMAL holds, in list order, up to equivalence.
 STRING_LIST EXTREMALELEMENTS(const STRING_LIST& L, char SIDE);
 
-void INSTALLATOMLIST(const std::string& OPTION);    // fills ATOMLIST from THEGEN
-void INSTALLPRIMLISTS(const std::string& OPTION);   // computes the basic elements
-void INSTALLSIMPLELISTS(const std::string& OPTION); // computes the simple elements and ∆
-void DISPLAYPRIMELTS(const std::string& OPTION);    // writes the basic elements ("W" or "w")
-void DISPLAYSIMPLEELTS(const std::string& OPTION);  // writes the simple elements or ∆ ("W")
+void INSTALLATOMLIST(const std::string& OPTION);     // fills ATOMLIST from THEGEN
+void INSTALLPRIMLISTS(const std::string& OPTION);    // computes the basic elements
+void INSTALLSIMPLELISTS(const std::string& OPTION);  // computes the simple elements and ∆
+void DISPLAYPRIMELTS(const std::string& OPTION);     // writes the basic elements ("W" or "w")
+void DISPLAYSIMPLEELTS(const std::string& OPTION);   // writes the simple elements or ∆ ("W")
 
 // ------------------------------------------------------------- Ore conditions
 

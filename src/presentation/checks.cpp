@@ -77,15 +77,38 @@ std::vector<balance> relation_balances() {
   return result;
 }
 
+// Moves COUNT from candidate NN to NN + 1: DIGITS holds the digits of NN in
+// bijective base NBGEN (1 to NBGEN, least significant first), so that the
+// step costs one digit change plus the carries, which average below one.
+void next_candidate(std::vector<int64_t>& DIGITS, std::vector<int64_t>& COUNT) {
+  const auto base = static_cast<int64_t>(COUNT.size());
+  size_t i = 0;
+  while (i < DIGITS.size() && DIGITS[i] == base) {
+    COUNT[static_cast<size_t>(base - 1)] -= 1;
+    COUNT[0] += 1;
+    DIGITS[i] = 1;
+    ++i;
+  }
+  if (i == DIGITS.size()) {
+    DIGITS.push_back(1);
+    COUNT[0] += 1;
+    return;
+  }
+  COUNT[static_cast<size_t>(DIGITS[i] - 1)] -= 1;
+  DIGITS[i] += 1;
+  COUNT[static_cast<size_t>(DIGITS[i] - 1)] += 1;
+}
+
 // The first candidate number whose weight balances every relation, or -1.
 // The same answer as ISVALID(THEWEIGHTNUM(NN)) tried for NN = 0, 1, ..., at
 // the cost of a few additions per candidate.
 int32_t first_valid_candidate() {
   const std::vector<balance> relations = relation_balances();
   if (relations.empty()) return 0;
-  std::vector<int64_t> count(THEGEN.size());
+  std::vector<int64_t> count(THEGEN.size(), 0);
+  std::vector<int64_t> digits;
   for (int32_t nn = 0; nn <= MAXWEIGHTNUM; ++nn) {
-    count_candidate_letters(nn, count);
+    if (nn > 0) next_candidate(digits, count);
     bool valid = true;
     for (const balance& b : relations) {
       int64_t sum = b.base;
