@@ -33,6 +33,7 @@ void writeln(std::string_view TEXT = ""); // writes TEXT and a line end
 void write_int(int64_t N);                // writes N in decimal
 void write_real(double X);                // writes X with two decimals
 void flush_output();                      // flushes standard output
+bool at_line_start();                     // the last character written ends a line
 
 std::string read_line();  // one whole input line, without its line end
 char read_char();         // first character of the next line (' ' if empty)

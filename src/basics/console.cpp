@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "basics/basics.hpp"
 
@@ -12,6 +13,10 @@ namespace vorn {
 bool input_ended = false;
 
 namespace {
+
+// The last character written, so that the farewell after an end of input in
+// the middle of a prompt starts on a line of its own.
+char last_written = '\n';
 
 // Reads after the end of input answer at once; should a dialogue keep asking
 // regardless, this many further reads end the program cleanly instead of
@@ -31,16 +36,27 @@ void note_read_at_end() {
 
 } // namespace
 
-void write(std::string_view TEXT) { std::fwrite(TEXT.data(), 1, TEXT.size(), stdout); }
+void write(std::string_view TEXT) {
+  if (TEXT.empty()) return;
+  std::fwrite(TEXT.data(), 1, TEXT.size(), stdout);
+  last_written = TEXT.back();
+}
 
 void writeln(std::string_view TEXT) {
   write(TEXT);
   std::fputc('\n', stdout);
+  last_written = '\n';
 }
 
-void write_int(int64_t N) { std::fprintf(stdout, "%lld", static_cast<long long>(N)); }
+void write_int(int64_t N) { write(std::to_string(N)); }
 
-void write_real(double X) { std::fprintf(stdout, "%.2f", X); }
+void write_real(double X) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f", X);
+  write(text);
+}
+
+bool at_line_start() { return last_written == '\n'; }
 
 void flush_output() { std::fflush(stdout); }
 

@@ -205,6 +205,7 @@ void run_session() {
     if (MENU == 'Q' || input_ended) break;
     dispatch_menu(MENU);
   }
+  if (!at_line_start()) writeln();
   QUIT();
   flush_output();
 }

@@ -85,6 +85,13 @@ void DISPLAYCUBECONDITIONS(const std::string& OPTION);  // the gcd-monoid verdic
 
 void TRANSFORMPRESENTATION();  // asks for a transformation of THEREL and applies it
 
+// --------------------------------------------------------- transformations
+
+void TRANSFORMPRESENTATION();  // asks which transformation to apply and runs it
+void RENAME();      // renames the generators to "a", "b", ... in the order of THEGEN
+void COMPACTIFY();  // identifies generators one by one while the result installs
+void ABELIANIZE();  // makes length-two relations commutations by identifications
+
 // ------------------------------------------------------------- random words
 
 char RANDOMPOSGEN();                       // a generator: THEGEN[1 + (r mod NBGEN)], r below 100
