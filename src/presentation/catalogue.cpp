@@ -73,4 +73,45 @@ void SETRECORDEDPRES() {
   }
 }
 
+bool recorded_choice(const std::string& ANSWER, std::string& RELATIONS) {
+  struct Choice {
+    const char* answer;
+    const char* list;  // a Coxeter code when it starts with "A"
+  };
+  static constexpr Choice kChoices[] = {
+      {"0", "A333332"},
+      {"1", "A333"},
+      {"2", "A323323"},
+      {"3", "A3223322323"},
+      {"4", "A323"},
+      {"5", "A322323"},
+      {"6", "A424"},
+      {"7", "A33223$"},
+      {"8", "A333333"},
+      {"9", "ab=ba, bc=cb"},
+      {"10", "ab=bc, bc=ca, ca=ab"},
+      {"11", "ae=bd,bf=cg,ch=ai"},
+      {"12", "ae=bd,bf=cg,ch=ai,kf=lj,mj=ng"},
+      {"13", "ae=bd,bf=cg,ch=ai,kf=lj,mj=ng,mp=oq,ns=or"},
+      {"14", "cb=ge,da=mo,db=qt,gf=vx,hf=kj,he=rt,ki=rs,li=np,lj=ux,mp=qs,no=uw"},
+      {"15", "ac=ca,bh=hb,bc=ig,da=hg,fh=hf,gh=ia,ha=if"},
+      {"16", "kb=ld,cm=eo,nf=ph,lm=qs,no=rs,kj=qt,pi=rt,aj=gi"},
+      {"17", "ab=ba,cd=dc,ef=fe,db=xx,eb=yy,ca=xy,fa=yx"},
+      {"18", "ab=ba,cd=dc,ef=fe,ea=xy,ae=yx,db=zy,bd=yz,fc=xz,cf=zx"},
+      {"19", "ae=bd,bf=ce,af=cd"},
+      {"41", "aa=gf,ba=cj,bb=eg,ci=ee,cb=ge,cf=he,ca=ki,da=jg,db=kf,hf=kj,je=ka,"},
+      {"42", "ac=ca,bh=hb,bc=ig,cf=fc,df=fe,da=hg,fh=hf,gh=ij,ge=kc,hj=if,ib=kd"},
+      {"43", "ab=ba,bc=cb,cd=dc,de=ed,eb=ih,fc=cg,fa=dh,hd=ij,hg=kb,dj=ic,ie=kf"},
+      {"50", "A332223222222333"},
+      {"60", "A222"},
+      {"70", "A333332"},
+  };
+  for (const Choice& c : kChoices) {
+    if (ANSWER != c.answer) continue;
+    RELATIONS = c.list[0] == 'A' ? ARTINREL(c.list) : std::string(c.list);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace vorn

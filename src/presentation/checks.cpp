@@ -1,13 +1,329 @@
-// The checks that every installation runs on the new presentation: Artin
-// type, noetherianity, cube conditions.
+// The checks that every installation runs on the new presentation (Artin
+// type, noetherianity, cube conditions) and the summary lines that report
+// their results.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "garside/garside.hpp"
 #include "presentation/presentation.hpp"
+#include "reversing/reversing.hpp"
 
 namespace vorn {
 
-void CHECKARTIN(const std::string& /*OPTION*/) {}
+namespace {
 
-void CHECKNOETHERIANITY(const std::string& /*OPTION*/) {}
+bool is_undefined(const std::string& entry) { return entry.size() == 1 && entry[0] == '$'; }
 
-void CHECKCUBECONDITIONS(const std::string& /*OPTION*/) {}
+char gen(size_t I) { return THEGEN[I]; }
+
+// How often each generator (by its position in THEGEN) occurs in the word
+// THESTRING(NN, NBGEN), read off the digits of NN in bijective base NBGEN
+// without building the word.
+void count_candidate_letters(int32_t NN, std::vector<int64_t>& COUNT) {
+  std::fill(COUNT.begin(), COUNT.end(), 0);
+  const auto base = static_cast<int64_t>(COUNT.size());
+  if (base == 0) return;
+  if (base == 1) {
+    COUNT[0] = NN;  // the word of NN letters "a"
+    return;
+  }
+  int64_t n = NN;
+  while (n > 0) {
+    int64_t d = n % base;
+    if (d == 0) d = base;
+    COUNT[static_cast<size_t>(d - 1)] += 1;
+    n = (n - 1) / base;
+  }
+}
+
+// One relation as a linear form on the weights: NORM(left) − NORM(right) is
+// BASE + Σ COEF·(occurrences in the candidate word) over TERMS.
+struct balance {
+  int64_t base = 0;
+  std::vector<std::pair<size_t, int64_t>> terms;
+};
+
+// The relations that ISVALID compares, as linear forms; relations balanced
+// by every weight are left out.
+std::vector<balance> relation_balances() {
+  std::vector<balance> result;
+  std::vector<int64_t> coef(THEGEN.size());
+  for (size_t i = 0; i < THEGEN.size(); ++i) {
+    for (size_t j = 0; j < i; ++j) {
+      const char s = gen(i);
+      const char t = gen(j);
+      if (is_undefined(COMP[s][t])) continue;
+      std::fill(coef.begin(), coef.end(), 0);
+      const std::string left = s + COMP[s][t];
+      const std::string right = t + COMP[t][s];
+      for (const char c : left) {
+        const size_t p = THEGEN.find(c);
+        if (p != std::string::npos) coef[p] += 1;
+      }
+      for (const char c : right) {
+        const size_t p = THEGEN.find(c);
+        if (p != std::string::npos) coef[p] -= 1;
+      }
+      balance b;
+      for (size_t g = 0; g < coef.size(); ++g) {
+        if (coef[g] == 0) continue;
+        b.base += coef[g];  // every weight is 1 plus the count
+        b.terms.emplace_back(g, coef[g]);
+      }
+      if (!b.terms.empty()) result.push_back(std::move(b));
+    }
+  }
+  return result;
+}
+
+// Moves COUNT from candidate NN to NN + 1: DIGITS holds the digits of NN in
+// bijective base NBGEN (1 to NBGEN, least significant first), so that the
+// step costs one digit change plus the carries, which average below one.
+void next_candidate(std::vector<int64_t>& DIGITS, std::vector<int64_t>& COUNT) {
+  const auto base = static_cast<int64_t>(COUNT.size());
+  size_t i = 0;
+  while (i < DIGITS.size() && DIGITS[i] == base) {
+    COUNT[static_cast<size_t>(base - 1)] -= 1;
+    COUNT[0] += 1;
+    DIGITS[i] = 1;
+    ++i;
+  }
+  if (i == DIGITS.size()) {
+    DIGITS.push_back(1);
+    COUNT[0] += 1;
+    return;
+  }
+  COUNT[static_cast<size_t>(DIGITS[i] - 1)] -= 1;
+  DIGITS[i] += 1;
+  COUNT[static_cast<size_t>(DIGITS[i] - 1)] += 1;
+}
+
+// The first candidate number whose weight balances every relation, or -1.
+// The same answer as ISVALID(THEWEIGHTNUM(NN)) tried for NN = 0, 1, ..., at
+// the cost of a few additions per candidate.
+int32_t first_valid_candidate() {
+  const std::vector<balance> relations = relation_balances();
+  if (relations.empty()) return 0;
+  std::vector<int64_t> count(THEGEN.size(), 0);
+  std::vector<int64_t> digits;
+  for (int32_t nn = 0; nn <= MAXWEIGHTNUM; ++nn) {
+    if (nn > 0) next_candidate(digits, count);
+    bool valid = true;
+    for (const balance& b : relations) {
+      int64_t sum = b.base;
+      for (const auto& [g, c] : b.terms) sum += c * count[g];
+      if (sum != 0) {
+        valid = false;
+        break;
+      }
+    }
+    if (valid) return nn;
+  }
+  return -1;
+}
+
+// The inverse letter of C as a word.
+std::string inverse_letter(char C) { return std::string(1, INVCHAR(C)); }
+
+}  // namespace
+
+void CHECKARTIN(const std::string& OPTION) {
+  const bool report = has_option(OPTION, 'W');
+  if (report) write("Checking Artinness: ");
+  ARTIN = false;
+  ARTINALLEXP3 = false;
+  for (size_t i = 0; i < THEGEN.size(); ++i) {
+    for (size_t j = i + 1; j < THEGEN.size(); ++j) {
+      const char s = gen(i);
+      const char t = gen(j);
+      if (is_undefined(COMP[s][t])) continue;
+      const auto l = static_cast<int32_t>(COMP[s][t].size());
+      if (COMP[s][t] != PROD(t, s, l) || COMP[t][s] != PROD(s, t, l)) {
+        if (report) writeln("done.");
+        return;
+      }
+    }
+  }
+  ARTIN = true;
+  if (report) writeln("done. ");
+  bool all3 = true;
+  for (size_t i = 0; i < THEGEN.size(); ++i)
+    for (size_t j = i + 1; j < THEGEN.size(); ++j)
+      if (COMP[gen(i)][gen(j)].size() != 2) all3 = false;
+  ARTINALLEXP3 = all3;
+}
+
+void DISPLAYARTIN(const std::string& /*OPTION*/) {
+  if (!ARTIN) return;
+  writeln("It is the Artin monoid associated with the Cartan matrix");
+  for (size_t i = 0; i < THEGEN.size(); ++i) {
+    std::string row = "      [ ";
+    for (size_t j = 0; j < THEGEN.size(); ++j) {
+      const std::string& c = COMP[gen(i)][gen(j)];
+      if (j == i)
+        row += " - ";
+      else if (is_undefined(c))
+        row += " oo";
+      else
+        row += " " + INTTOSTR(static_cast<int32_t>(c.size()) + 1) + " ";
+    }
+    row += " ]";
+    writeln(row);
+  }
+  if (ARTINALLEXP3) writeln("Special reversing is activated, since all exponents are 3.");
+}
+
+int32_t NORM(const std::string& W, const WEIGHT& C) {
+  int32_t n = 0;
+  for (const char c : W) n += C[c];
+  return n;
+}
+
+bool ISVALID(const WEIGHT& C) {
+  for (size_t i = 0; i < THEGEN.size(); ++i) {
+    for (size_t j = 0; j < i; ++j) {
+      const char s = gen(i);
+      const char t = gen(j);
+      if (is_undefined(COMP[s][t])) continue;
+      if (NORM(s + COMP[s][t], C) != NORM(t + COMP[t][s], C)) return false;
+    }
+  }
+  return true;
+}
+
+WEIGHT THEWEIGHTNUM(int32_t NN, const WEIGHT& /*W*/) {
+  std::vector<int64_t> count(THEGEN.size());
+  count_candidate_letters(NN, count);
+  WEIGHT result;
+  for (size_t i = 0; i < THEGEN.size(); ++i) result[gen(i)] = 1 + static_cast<int32_t>(count[i]);
+  return result;
+}
+
+void CHECKNOETHERIANITY(const std::string& OPTION) {
+  const bool report = has_option(OPTION, 'W');
+  if (report) write("Checking noetherianity: ");
+  const int32_t nn = first_valid_candidate();
+  if (nn >= 0) {
+    HOMOGENEOUS = nn == 0;
+    STRONGLYNOETHERIAN = true;
+    NOETHERIAN = true;
+    WITNESS = THEWEIGHTNUM(nn, WITNESS);
+    if (report) writeln("done; ");
+  } else {
+    HOMOGENEOUS = false;
+    STRONGLYNOETHERIAN = false;
+    // A quiet installation cannot ask: NOETHERIAN keeps its value.
+    if (report) {
+      writeln("Problem: noetherianity could not be decided; ");
+      writeln("Do you have a proof that the monoid is noetherian? (Y/N)");
+      write("    > ");
+      PAUSE();
+      NOETHERIAN = CONTROL == 'Y';
+    }
+  }
+  if (NOETHERIAN) INSTALLATOMLIST(OPTION);
+}
+
+void DISPLAYNOETHERIANITY(const std::string& OPTION) {
+  if (!has_option(OPTION, 'W')) return;
+  if (HOMOGENEOUS) {
+    writeln("The monoid has a homogeneous presentation, hence is strongly noetherian. ");
+  } else if (STRONGLYNOETHERIAN) {
+    std::string line = "The monoid is strongly noetherian with ";
+    for (size_t i = 0; i < THEGEN.size(); ++i) {
+      line += "N(";
+      line += gen(i);
+      line += ") = " + INTTOSTR(WITNESS[gen(i)]);
+      line += i + 1 < THEGEN.size() ? ", " : ". ";
+    }
+    writeln(line);
+  } else if (NOETHERIAN) {
+    writeln("The monoid is claimed to to be noetherian.");
+  } else {
+    writeln("The monoid is not known to to be noetherian.");
+  }
+}
+
+void DISPLAYATOMS(const std::string& OPTION) {
+  write("There are " + INTTOSTR(ATOMLIST.L) + " atoms");
+  if (has_option(OPTION, 'W')) {
+    write(", namely ");
+    WRITELIST(ATOMLIST, ",");
+  }
+  writeln(".");
+}
+
+void CHECKCUBECONDITIONS(const std::string& OPTION) {
+  const bool report = has_option(OPTION, 'W');
+  if (report) write("Checking cube conditions: ");
+  RIGHTCUBECONDITION = false;
+  LEFTCUBECONDITION = false;
+  CUBECONDITIONS = false;
+  const size_t n = THEGEN.size();
+  std::string u, v, u2, v2;
+  for (size_t i = 0; i < n; ++i) {
+    for (size_t j = 0; j < n; ++j) {
+      for (size_t k = 0; k < n; ++k) {
+        if (i == j || j == k || i == k) continue;
+        const char x = gen(i), y = gen(j), z = gen(k);
+        const std::string word = inverse_letter(x) + z + inverse_letter(z) + y;
+        RIGHTREV(word, u, v);  // x⁻¹·z·z⁻¹·y ≡ v·u⁻¹
+        if (u == "$") continue;
+        const std::string check = INVSTR(v) + inverse_letter(x) + y + u;
+        RIGHTREV(check, u2, v2);
+        if (u2.empty() && v2.empty()) continue;
+        INSTALLLOG += "RQ;";
+        if (report) {
+          writeln("problem: ");
+          writeln(std::string("The right cube condition fails for ") + x + ", " + y + ", " + z +
+                  ": ");
+          writeln("the word " + word + " right-reverses to " + v + INVSTR(u) + ", ");
+          writeln("but " + check + " does not right-reverse to the empty word.");
+          writeln(std::string("The relation ") + x + v + " = " + y + u + " is missing.");
+        }
+        return;
+      }
+    }
+  }
+  if (report) write("done on the right; ");
+  RIGHTCUBECONDITION = true;
+  for (size_t i = 0; i < n; ++i) {
+    for (size_t j = 0; j < n; ++j) {
+      for (size_t k = 0; k < n; ++k) {
+        if (i == j || j == k || i == k) continue;
+        const char x = gen(i), y = gen(j), z = gen(k);
+        const std::string word = y + inverse_letter(z) + z + inverse_letter(x);
+        LEFTREV(word, u, v);  // y·z⁻¹·z·x⁻¹ ≡ u⁻¹·v
+        if (u == "$") continue;
+        const std::string check = v + x + inverse_letter(y) + INVSTR(u);
+        LEFTREV(check, u2, v2);
+        if (u2.empty() && v2.empty()) continue;
+        INSTALLLOG += "LQ;";
+        if (report) {
+          writeln("problem: ");
+          writeln(std::string("The left cube condition fails for ") + x + ", " + y + ", " + z +
+                  ": the word " + word + " left-reverses to " + INVSTR(u) + v + ", ");
+          writeln("but " + check + " does not left-reverse to the empty word.");
+          writeln("The relation " + v + x + " = " + u + y + " is missing.");
+        }
+        return;
+      }
+    }
+  }
+  if (report) writeln("done on the left; ");
+  LEFTCUBECONDITION = true;
+  CUBECONDITIONS = RIGHTCUBECONDITION && LEFTCUBECONDITION;
+}
+
+void DISPLAYCUBECONDITIONS(const std::string& /*OPTION*/) {
+  if (!GCDMONOID) return;
+  writeln("The left and right cube conditions are satisfied. ");
+  writeln(
+      "As a consequence, the monoid is a gcd-monoid: it is cancellative, "
+      "has no nontrivial invertible element, and any two elements admit a left- and "
+      "a right-gcd. Further, the monoid admits conditional left- and right-lcms. ");
+  writeln();
+}
 
 }  // namespace vorn

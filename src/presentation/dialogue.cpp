@@ -1,10 +1,145 @@
-// The presentation dialogue and the summary of the current presentation.
+// The presentation dialogue of menu entry "P" and the summary of the current
+// presentation (menu entry "p").
+#include "garside/garside.hpp"
 #include "presentation/presentation.hpp"
 
 namespace vorn {
 
-void ENTERPRESENTATION() {}
+namespace {
 
-void SHOWPRESENTATION(const std::string& /*OPTION*/) {}
+constexpr const char* kChoiceLines[] = {
+    "Enter a complemented presentation; 3 options: ",
+    "  - enter a list of relations of the form \"u=v\" separated by \",\"; ",
+    "    example: \"aba=bab, bcb=cbc, ac=ca\" for the 4-strand braid monoid ",
+    "  - or, for an Artin-Tits monoid, enter \"A\" and the rows of the Cartan matrix ",
+    "    (order \"ab, ac, ..., bc, bd, ...\"), with \"$\" for \"infty\";",
+    "    example: \"A323\" for the 4-strand braid monoid ",
+    "  - or enter the number of a prerecorded monoid:",
+    "    Artin-Tits monoids: ",
+    "      first case with unknown Word Problem (\"mechant M4\") ............... 0 ",
+    "      type A2tilde ...................................................... 1 ",
+    "      type A3tilde ...................................................... 2 ",
+    "      type A4tilde ...................................................... 3 ",
+    "      type A3 (4-strand braids) ......................................... 4 ",
+    "      type A4 (5-strand braids) ......................................... 5 ",
+    "      type C2Tilde ...................................................... 6 ",
+    "      type A3 *_A2 A3 ................................................... 7 ",
+    "      type K4,3 (complete graph 4 generators all weights 3) ............. 8 ",
+    "      right-angled a-b-c ................................................ 9 ",
+    "    Other monoids: ",
+    "      Dual 3-strand braids ............................................. 10 ",
+    "    Monoids from the paper \"Brandel III\" ................ M ",
+};
+
+constexpr const char* kSubMenuLines[] = {
+    "  M_A: semi-convergent not convergent",
+    "     9 generators, 3 relations ......................................... 11 ",
+    "  M_A,2: semi-convergent not convergent",
+    "     14 generators, 5 relations ........................................ 12 ",
+    "  M_A,3: semi-convergent not convergent",
+    "     19 generators, 7 relations ........................................ 13 ",
+    "  M_B: not 2-semi-convergent ",
+    "     24 generators, 11 relations, try \"ca/o/p/ki/h/g\" .................. 14 ",
+    "  M_B': quotient of M_B, not 2-semi-convergent",
+    "     8 generators, 7 relations, try \"ah/b/a/fh/d/c\" .................... 15 ",
+    "  M_C,4: 2-semi-convergent, not 4-semi-convergent",
+    "     20 generators, 8 relations, try \"ab/cd/af/gh\" ..................... 16 ",
+    "  M_C,4': quotient of M_C,4, not 4-semi-convergent",
+    "     8 generators, 7 relations, try \"ac/bd/af/be\" ...................... 17 ",
+    "  M_C,6': quotient of M_C,6, not 6-semi-convergent",
+    "     9 generators, 9 relations, try \"ac/ed/fb/ca/de/bf\" ................ 18 ",
+    "  M_D: semi-convergent not convergent",
+    "     6 generators, 3 relations ......................................... 19 ",
+};
+
+void write_lines(const auto& LINES) {
+  for (const char* line : LINES) writeln(line);
+}
+
+bool is_digit(char C) { return C >= '0' && C <= '9'; }
+
+// A Coxeter code: "A" and then, for some number N of generators (1 to 26),
+// exactly N(N−1)/2 characters, each "2" to "9" or "$".
+bool valid_coxeter_code(const std::string& CODE) {
+  if (CODE.empty() || CODE[0] != 'A') return false;
+  const size_t pairs = CODE.size() - 1;
+  for (size_t i = 1; i < CODE.size(); ++i) {
+    const char c = CODE[i];
+    if (!(c == '$' || (c >= '2' && c <= '9'))) return false;
+  }
+  for (size_t n = 1; n <= 26; ++n)
+    if (n * (n - 1) / 2 == pairs) return true;
+  return false;
+}
+
+// The answer with the blanks at both ends removed.
+std::string trimmed(const std::string& W) {
+  const size_t first = W.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  const size_t last = W.find_last_not_of(' ');
+  return W.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+void ENTERPRESENTATION() {
+  HRULE();
+  write_lines(kChoiceLines);
+  write("     > ");
+  std::string code = trimmed(read_line());
+  HRULE();
+  if (code == "M") {
+    write_lines(kSubMenuLines);
+    write("     > ");
+    code = trimmed(read_line());
+  }
+  const char first = code.empty() ? ' ' : code[0];
+  if (is_digit(first)) {
+    std::string relations;
+    if (recorded_choice(code, relations)) THEREL = relations;
+    // Any other number installs the current presentation again.
+  } else if (first == 'A') {
+    std::string coxeter = code;
+    ERASEALLCHAR(" ", coxeter);
+    if (!valid_coxeter_code(coxeter)) {
+      writeln(
+          "Not a Coxeter code: \"A\" must be followed by N(N-1)/2 characters \"2\" to \"9\" or "
+          "\"$\"; the current presentation is kept.");
+      return;
+    }
+    ARTINREL(coxeter);
+  } else if (first == 'T') {
+    TRANSFORMPRESENTATION();
+  } else if (ISPOSLETTER(first)) {
+    ERASEALLCHAR(" ", code);
+    THEREL = code;
+  } else {
+    // Nothing to install: an empty answer or one that starts with no
+    // letter, digit or code would leave a presentation without generators.
+    writeln("No presentation entered; the current presentation is kept.");
+    return;
+  }
+  INSTALLPRESENTATION(THEREL, "PGW");
+}
+
+void SHOWPRESENTATION(const std::string& OPTION) {
+  HRULE();
+  writeln("SUMMARY: The current monoid admits the presentation ");
+  writeln("      (" + PADDING(THEGEN, "$,") + " | " + PADDING(THEREL, ", ") + ");");
+  DISPLAYARTIN(OPTION);
+  DISPLAYNOETHERIANITY(OPTION);
+  if (NOETHERIAN) {
+    DISPLAYCUBECONDITIONS(OPTION);
+    DISPLAYATOMS(OPTION);
+    DISPLAYPRIMELTS(OPTION);
+    DISPLAYSIMPLEELTS(OPTION);
+  } else {
+    writeln(
+        "Nothing is clear: without noetherianity, we cannot say anything for sure. "
+        "So the current program is not relevant for this monoid.");
+  }
+  HRULE();
+  writeln();
+}
 
 }  // namespace vorn

@@ -61,12 +61,25 @@ std::string ARTINREL(
     const std::string& CODE);  // relation list of a Coxeter code "A..."; also sets THEREL
 std::string PROD(char S, char T, int32_t M);  // the alternating word S T S T ... of M letters
 void SETRECORDEDPRES();                       // fills RECORDEDPRES and RECORDEDNAME
+// The relation list that the dialogue installs for the catalogue number
+// ANSWER (the whole answer, "0" to "19", "41" to "43", "50", "60", "70");
+// false for any other answer. ARTINREL lists are built on demand.
+bool recorded_choice(const std::string& ANSWER, std::string& RELATIONS);
 
 // ------------------------------------------------------------------- checks
 
+constexpr int32_t MAXWEIGHTNUM = 1000000;  // last candidate weight of the noetherianity check
+
 void CHECKARTIN(const std::string& OPTION);           // sets ARTIN and ARTINALLEXP3
-void CHECKNOETHERIANITY(const std::string& OPTION);   // sets HOMOGENEOUS, NOETHERIAN, WITNESS, ...
+void DISPLAYARTIN(const std::string& OPTION);         // the Cartan matrix rows when ARTIN
+int32_t NORM(const std::string& W, const WEIGHT& C);  // sum of the weights of the letters of W
+bool ISVALID(const WEIGHT& C);  // both sides of every relation have the same NORM
+WEIGHT THEWEIGHTNUM(int32_t NN, const WEIGHT& W);      // the NN-th candidate weight (W unused)
+void CHECKNOETHERIANITY(const std::string& OPTION);    // sets HOMOGENEOUS, NOETHERIAN, WITNESS, ...
+void DISPLAYNOETHERIANITY(const std::string& OPTION);  // the noetherianity verdict ("W")
+void DISPLAYATOMS(const std::string& OPTION);         // the number of atoms, and the atoms with "W"
 void CHECKCUBECONDITIONS(const std::string& OPTION);  // sets the three cube flags
+void DISPLAYCUBECONDITIONS(const std::string& OPTION);  // the gcd-monoid verdict when GCDMONOID
 
 // --------------------------------------------------------- transformations
 

@@ -1,0 +1,23 @@
+// Feeds prepared answers to the console reads of the code under test.
+#pragma once
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "basics/basics.hpp"
+
+namespace vorn {
+
+// Standard input becomes TEXT (lines of answers); the end of input is cleared.
+inline void feed_console(const std::string& TEXT) {
+  const std::string path = testing::TempDir() + "vorn_console_input.txt";
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << TEXT;
+  }
+  ASSERT_NE(std::freopen(path.c_str(), "r", stdin), nullptr);
+  input_ended = false;
+}
+
+}  // namespace vorn
