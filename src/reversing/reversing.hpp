@@ -156,6 +156,13 @@ void APPEND4(const std::string& U, const std::string& V, const std::string& W, c
 // exist than it holds (list_overflow is raised too).
 constexpr char incomplete_list_tag = '+';
 
+// Which generators divide W, bit k standing for THEGEN[k] (the first 32):
+// DIVIDES those whose test succeeds; EXCLUDED those that certainly do not
+// divide W, known only when reversing is complete (a gcd-monoid with a
+// balancing weight) and the test completed with a non-empty remainder. Left
+// divisors with LEFT, right divisors otherwise.
+void generator_divisors(const std::string& W, bool LEFT, uint32_t& DIVIDES, uint32_t& EXCLUDED);
+
 // Every left divisor of U, one word per element, the empty word first, in
 // order of discovery (by length for homogeneous relations); a divisor that
 // reversing cannot establish within the escape limits is missed.
