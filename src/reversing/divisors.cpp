@@ -45,14 +45,23 @@ bool told_apart(const divisor_profile& a, const divisor_profile& b) {
 // reversing: no such word divides U (a complete reversing only ever
 // establishes true divisibility), so the test would answer no. Stops at the
 // list capacity: the list then carries incomplete_list_tag and list_overflow
-// is raised.
+// is raised. With a clock (I > 0), the user is asked whether to go on
+// once it passes its duration; if not, ABORT is set and the list, tagged
+// incomplete, holds the divisors found so far.
 template <bool kLeft>
-STRING_LIST all_divisors(const std::string& U) {
+STRING_LIST all_divisors(const std::string& U, int I) {
   STRING_LIST L = make_list({""});
   std::vector<divisor_profile> profiles(2);
   const auto bound = static_cast<size_t>(divisor_length_bound(U));
   std::string v;
   for (int32_t t = 1; t <= L.L; ++t) {
+    if (I > 0) {
+      CHECKDURATION(I, "the divisors");
+      if (ABORT) {
+        L.S = incomplete_list_tag;
+        return L;
+      }
+    }
     // L grows during the loop: copy the entry before appending.
     const std::string w = L.V[static_cast<size_t>(t)];
     if (w.size() + 1 > bound) continue;
@@ -106,9 +115,13 @@ void generator_divisors(const std::string& W, bool LEFT, uint32_t& DIVIDES, uint
   }
 }
 
-STRING_LIST ALLLEFTDIV(const std::string& U) { return all_divisors<true>(U); }
+STRING_LIST ALLLEFTDIV(const std::string& U) { return all_divisors<true>(U, 0); }
 
-STRING_LIST ALLRIGHTDIV(const std::string& U) { return all_divisors<false>(U); }
+STRING_LIST ALLRIGHTDIV(const std::string& U) { return all_divisors<false>(U, 0); }
+
+STRING_LIST divisors_under_duration(const std::string& U, bool LEFT, int I) {
+  return LEFT ? all_divisors<true>(U, I) : all_divisors<false>(U, I);
+}
 
 std::string RANDOMLEFTDIV(const std::string& U) {
   const STRING_LIST L = ALLLEFTDIV(U);

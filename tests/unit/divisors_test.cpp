@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "basics/basics.hpp"
+#include "console_input.hpp"
 #include "garside/garside.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
@@ -197,6 +198,36 @@ TEST_F(Divisors, StopsAtTheListCapacity) {
   EXPECT_EQ(full.S, incomplete_list_tag);
   EXPECT_TRUE(list_overflow);
   EXPECT_EQ(full.V[MAXLIST], std::string(MAXLIST - 1, 'a'));
+}
+
+TEST_F(Divisors, DurationControlLetsTheUserStop) {
+  install(kBraids3, true);
+  struct Row {
+    const char* name;
+    std::string answer;
+    int32_t count;
+    bool stopped;
+  };
+  const std::vector<Row> rows = {
+      {"stop at once", "N\n", 1, true},
+      {"end of input stops", "", 1, true},
+      {"go on without limit", "U\n", 6, false},
+  };
+  const std::string question =
+      "\nComputing the divisors is long; continue? Y(es)/N(o)/U(nlimited) \n    > ";
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    feed_console(row.answer);
+    ABORT = false;
+    STARTCLOCK(4);
+    MAXDURATION[4] = -1;  // the question comes at the first checkpoint
+    testing::internal::CaptureStdout();
+    const STRING_LIST l = divisors_under_duration("aba", true, 4);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), question);
+    EXPECT_EQ(l.L, row.count);
+    EXPECT_EQ(ABORT, row.stopped);
+    EXPECT_EQ(l.S == incomplete_list_tag, row.stopped);
+  }
 }
 
 TEST_F(Divisors, RandomDivisorIsAListedDivisor) {
