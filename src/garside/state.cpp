@@ -12,14 +12,14 @@ STRING_LIST LEFTPRIMLIST;
 bool RIGHTPRIMINSTALLED = false;
 bool LEFTPRIMINSTALLED = false;
 bool SYMPRIM = false;
-std::string RIGHPRIMNOTLEFTPRIM;
+std::string RIGHPRIMNOTLEFTPRIM = "$";
 STRING_LIST RIGHTSIMPLELIST;
 STRING_LIST LEFTSIMPLELIST;
 STRING_LIST RIGHTGAREXT;
 STRING_LIST LEFTGAREXT;
 std::string GARINSTALLED;
 bool GARMON = false;
-std::string DELTA;
+std::string DELTA = "$";
 
 double closure_time_limit = 30;
 bool closure_full = false;
@@ -33,14 +33,14 @@ void reset_garside_state() {
   RIGHTPRIMINSTALLED = false;
   LEFTPRIMINSTALLED = false;
   SYMPRIM = false;
-  RIGHPRIMNOTLEFTPRIM.clear();
+  RIGHPRIMNOTLEFTPRIM = "$";
   RIGHTSIMPLELIST = STRING_LIST{};
   LEFTSIMPLELIST = STRING_LIST{};
   RIGHTGAREXT = STRING_LIST{};
   LEFTGAREXT = STRING_LIST{};
   GARINSTALLED.clear();
   GARMON = false;
-  DELTA.clear();
+  DELTA = "$";
   closure_time_limit = 30;
   closure_full = false;
 }
