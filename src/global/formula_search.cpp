@@ -6,12 +6,14 @@
 // The search visits the index tuples (k1, ..., kn), each index from 0 to NN,
 // the first variable outermost, and tests every tuple whose words are freely
 // reduced. A candidate is rejected by the first test it fails and rejection
-// has no other effect, so the tests that involve only the outer variables
-// (free reduction, the shortlex order and distinctness of two values) are
-// made once, when the outer values are set, and the inner loops are skipped
-// when they fail: the solutions and their order are those of testing every
-// tuple in turn. Words are produced by incrementing the previous one in
+// has no other effect, so every test that involves only the outer variables
+// (free reduction, the shortlex order and distinctness of two values, an
+// atomic formula whose terms hold no later variable) is made once, when the
+// last of its variables is set, and the inner loops are skipped when it
+// fails: the solutions and their order are those of testing every tuple in
+// turn. Words are produced by incrementing the previous one in
 // place, and the solution lists belong to the search and are never copied.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -123,6 +125,7 @@ struct atomic_formula {
   const std::string* left;
   const std::string* right;
   relation_code relation;
+  int32_t level;  // the last variable of its terms in THEVAR order (at least 1)
 };
 
 // A parsed formula made ready for testing many candidates: relation names
@@ -135,11 +138,14 @@ struct prepared_formula {
 
 prepared_formula prepare(const STRING_LIST& E) {
   prepared_formula F;
+  F.slot = slots_of_variables();
   for (int32_t i = 3; i <= E.L; i += 3) {
     const auto k = static_cast<size_t>(i);
-    F.atoms.push_back({&E.V[k - 2], &E.V[k], decode_relation(E.V[k - 1])});
+    int32_t level = 1;
+    for (const std::string* term : {&E.V[k - 2], &E.V[k]})
+      for (const char c : *term) level = std::max(level, F.slot[static_cast<unsigned char>(c)]);
+    F.atoms.push_back({&E.V[k - 2], &E.V[k], decode_relation(E.V[k - 1]), level});
   }
-  F.slot = slots_of_variables();
   return F;
 }
 
@@ -155,9 +161,11 @@ bool fits_earlier_values(const STRING_LIST& U, int32_t D) {
   return true;
 }
 
-// Every atomic formula holds for the values U.
-bool formula_holds(const STRING_LIST& U, prepared_formula& F) {
+// Every atomic formula of level LEVEL (of any level when LEVEL is 0) holds
+// for the values U.
+bool formula_holds(const STRING_LIST& U, prepared_formula& F, int32_t LEVEL = 0) {
   for (const auto& atom : F.atoms) {
+    if (LEVEL != 0 && atom.level != LEVEL) continue;
     evaluate_into(*atom.left, U, F.slot, F.x);
     evaluate_into(*atom.right, U, F.slot, F.y);
     if (relation_holds(atom.relation.kind, F.x, F.y) == atom.relation.negated) return false;
@@ -178,12 +186,9 @@ struct solution_lists {
   STRING_LIST LU, LV, LW, LX;
 };
 
-// Tests the formula on a candidate that passed the option tests; a solution
-// is appended to the lists and announced when it is new.
-void record_if_solution(const STRING_LIST& U, const STRING_LIST& E, int32_t L, prepared_formula& F,
-                        STRING_LIST& LU, STRING_LIST& LV, STRING_LIST& LW, STRING_LIST& LX,
-                        char OPTION) {
-  if (!formula_holds(U, F)) return;
+// Appends the solution U to the lists and announces it when it is new.
+void record_solution(const STRING_LIST& U, const STRING_LIST& E, int32_t L, STRING_LIST& LU,
+                     STRING_LIST& LV, STRING_LIST& LW, STRING_LIST& LX, char OPTION) {
   const auto value = [&U](size_t i) -> const std::string& { return U.V[i]; };
   switch (L) {
     case 1:
@@ -274,13 +279,15 @@ void search_from(search_run& run, int32_t D) {
       run.words.first(value);
     else
       run.words.next(value);
-    if (!FREEREDUCED(value) || !fits_earlier_values(run.U, D)) continue;
+    if (!FREEREDUCED(value) || !fits_earlier_values(run.U, D) ||
+        !formula_holds(run.U, run.formula, D))
+      continue;
     if (D < NBVAR) {
       search_from(run, D + 1);
       continue;
     }
     auto& s = run.solutions;
-    record_if_solution(run.U, run.E, NBVAR, run.formula, s.LU, s.LV, s.LW, s.LX, run.option);
+    record_solution(run.U, run.E, NBVAR, s.LU, s.LV, s.LW, s.LX, run.option);
     if (list_overflow) {
       writeln("The list of solutions is full (" + INTTOSTR(MAXLIST) +
               " entries): the search stops here.");
@@ -313,7 +320,7 @@ void CHECKSOL(const STRING_LIST& U, const STRING_LIST& E, int32_t L, STRING_LIST
       for (int32_t j = i + 1; j <= L; ++j)
         if (EQUIV(value(i), value(j))) return;
   prepared_formula F = prepare(E);
-  record_if_solution(U, E, L, F, LU, LV, LW, LX, OPTION);
+  if (formula_holds(U, F)) record_solution(U, E, L, LU, LV, LW, LX, OPTION);
 }
 
 void ANNOUNCESOL(const STRING_LIST& U, const STRING_LIST& E, char OPTION) {

@@ -338,6 +338,9 @@ TEST_F(Formula, SearchAgreesWithTheLiteralRendering) {
       {"three variables, distinct only", kRightAngled, "XY = YX, Z \\divL XY $D", 'M', 2},
       {"three variables in the group", kRightAngled, "XYZ = ZYX $I", 'G', 1},
       {"four variables", kBraids3, "XY = ZU", 'M', 1},
+      {"an atomic formula of the last variable first", kBraids3, "XY = Z, Y \\not\\diveL X", 'M',
+       2},
+      {"an atomic formula without variable", kRightAngled, "ab = ba, X \\divR Xb", 'G', 1},
       {"length 0: the empty word alone", kBraids3, "X = X", 'G', 0},
   };
   for (const Row& row : rows) {
