@@ -3,13 +3,12 @@
 
 namespace vorn {
 
-void SOLVEFORMULA(char /*C*/) {}
 void TREATONEFRAC() {}
 void COMPARETWOFRAC() {}
 void ANALYZETWOFRACTIONS() {}
 void EMBEDDING() {}
 void GCDPRESERVE() {}
 
-void reset_global_state() {}
+void reset_global_state() { reset_formula_state(); }
 
 } // namespace vorn
