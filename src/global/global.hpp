@@ -28,6 +28,10 @@ void ANALYZETWOFRACTIONS();   // menu "Y"
 void EMBEDDING();             // menu "3"
 void GCDPRESERVE();           // menu "4"
 
+// Clock units the divisor lists of menu "D" run before the user is asked
+// whether to go on (30; tests raise it so that no question comes).
+extern double divisors_time_limit;
+
 // ------------------------------------------------------- formula solving
 
 constexpr int32_t MAXNBVAR = 4;  // most variables a search handles

@@ -9,6 +9,9 @@ void ANALYZETWOFRACTIONS() {}
 void EMBEDDING() {}
 void GCDPRESERVE() {}
 
-void reset_global_state() { reset_formula_state(); }
+void reset_global_state() {
+  reset_formula_state();
+  divisors_time_limit = 30;
+}
 
 } // namespace vorn
