@@ -6,8 +6,6 @@ namespace vorn {
 void TREATONEFRAC() {}
 void COMPARETWOFRAC() {}
 void ANALYZETWOFRACTIONS() {}
-void EMBEDDING() {}
-void GCDPRESERVE() {}
 
 void reset_global_state() {
   reset_formula_state();
