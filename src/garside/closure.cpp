@@ -122,6 +122,10 @@ std::vector<form> invariant_forms() {
   return result;
 }
 
+// Words remembered at most; past that, words are compared as if new (the
+// memory stays bounded however many spellings a large closure meets).
+constexpr size_t kMaxKnownWords = 1000000;
+
 // A list kept up to equivalence: its entries are indexed by their values on
 // the invariant forms, and every word found equivalent to an entry is
 // remembered with that entry.
@@ -164,7 +168,7 @@ bool keep(keyed_list& K, const std::string& W) {
   if (!list_append(K.S, W)) return false;
   K.buckets[bucket_of(K, W)].push_back(K.S.L);
   // A word is equivalent to itself unless its reversing escapes.
-  if (EQUIV(W, W)) K.known.emplace(W, K.S.L);
+  if (K.known.size() < kMaxKnownWords && EQUIV(W, W)) K.known.emplace(W, K.S.L);
   return true;
 }
 
@@ -176,7 +180,7 @@ bool add(keyed_list& K, const std::string& W) {
   if (found != K.buckets.end()) {
     for (const int32_t i : found->second) {
       if (EQUIV(W, K.S.V[static_cast<size_t>(i)])) {
-        K.known.emplace(W, i);
+        if (K.known.size() < kMaxKnownWords) K.known.emplace(W, i);
         return true;
       }
     }

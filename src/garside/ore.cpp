@@ -70,7 +70,7 @@ void check_side(const ore_side& side) {
   auto word = [&](int32_t k) -> const std::string& { return L.V[k]; };
   // The lcm of each pair P < Q, "$" when it does not exist.
   std::vector<std::vector<std::string>> lcm(static_cast<size_t>(n) + 1,
-                                           std::vector<std::string>(static_cast<size_t>(n) + 1));
+                                            std::vector<std::string>(static_cast<size_t>(n) + 1));
   for (int32_t P = 1; P <= n; ++P)
     for (int32_t Q = P + 1; Q <= n; ++Q) lcm[P][Q] = side.LCM(word(P), word(Q));
   auto exists = [&](int32_t P, int32_t Q) { return lcm[P][Q] != "$"; };
@@ -209,26 +209,27 @@ void DISPLAYORECONDITIONS(const std::string& OPTION) {
   writeln(
       "Ore condition (recall: the right n-Ore condition holds if any n elements which admit "
       "n-1 by n-1 a common right-multiple admit a global common right-multiple): ");
-  display_side(RIGHTPRIMINSTALLED, ISRIGHT2ORE, ISRIGHT3ORE, ISRIGHT4ORE, CERIGHT2ORE,
-               CERIGHT3ORE, CERIGHT4ORE, "unknown, right-basic elements could not be determined.",
-               "right");
+  display_side(RIGHTPRIMINSTALLED, ISRIGHT2ORE, ISRIGHT3ORE, ISRIGHT4ORE, CERIGHT2ORE, CERIGHT3ORE,
+               CERIGHT4ORE, "unknown, right-basic elements could not be determined.", "right");
   display_side(LEFTPRIMINSTALLED, ISLEFT2ORE, ISLEFT3ORE, ISLEFT4ORE, CELEFT2ORE, CELEFT3ORE,
                CELEFT4ORE,
-               "Left Ore condition: unknown, left-basic elements could not be determined.",
-               "left");
+               "Left Ore condition: unknown, left-basic elements could not be determined.", "left");
   const std::string ending = "and multifraction reduction is convergent. ";
   if (ISRIGHT2ORE)
     writeln(
         "As a consequence, every element of the group is represented by a unique irreducible "
-        "right fraction, " + ending);
+        "right fraction, " +
+        ending);
   else if (ISLEFT2ORE)
     writeln(
         "As a consequence, every element of the group is represented by a unique irreducible "
-        "left fraction, " + ending);
+        "left fraction, " +
+        ending);
   else if (IS3ORE)
     writeln(
         "As a consequence, every element of the group is represented by a unique irreducible "
-        "multifraction, " + ending);
+        "multifraction, " +
+        ending);
   else
     writeln("As a consequence, multifraction reduction is not convergent.");
 }

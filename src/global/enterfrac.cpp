@@ -275,7 +275,7 @@ void report_computation_cuts() {
   reducer_search_cut = false;
 }
 
-void reset_global_state() {
+void reset_enterfrac_state() {
   REPEATFRAC = false;
   GENOPTION = 0;
   random_size_cut = false;

@@ -3,10 +3,13 @@
 
 namespace vorn {
 
-void SOLVEFORMULA(char /*C*/) {}
 void COMPARETWOFRAC() {}
 void ANALYZETWOFRACTIONS() {}
-void EMBEDDING() {}
-void GCDPRESERVE() {}
+
+void reset_global_state() {
+  reset_formula_state();
+  reset_enterfrac_state();
+  divisors_time_limit = 30;
+}
 
 } // namespace vorn

@@ -81,10 +81,6 @@ void DISPLAYATOMS(const std::string& OPTION);         // the number of atoms, an
 void CHECKCUBECONDITIONS(const std::string& OPTION);  // sets the three cube flags
 void DISPLAYCUBECONDITIONS(const std::string& OPTION);  // the gcd-monoid verdict when GCDMONOID
 
-// ---------------------------------------------------------- transformations
-
-void TRANSFORMPRESENTATION();  // asks for a transformation of THEREL and applies it
-
 // --------------------------------------------------------- transformations
 
 void TRANSFORMPRESENTATION();  // asks which transformation to apply and runs it

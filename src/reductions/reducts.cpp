@@ -20,18 +20,6 @@ int32_t LASTRIGHTREDUCT = 0;
 int32_t NBRIGHTREDUCTS = 0;
 int32_t NBLEFTREDUCTS = 0;
 
-void reset_reduction_outcomes() {
-  NBRED = 0;
-  REDSUMMARY.clear();
-  LEVELSUMMARY = INTEGER_LIST{};
-  tame_passes_cut = false;
-  ALLREDUCTSCONC = '?';
-  ALLRLREDUCTSCONC = '?';
-  LASTRIGHTREDUCT = 0;
-  NBRIGHTREDUCTS = 0;
-  NBLEFTREDUCTS = 0;
-}
-
 namespace {
 
 // ------------------------------------------------------- cheap inequivalence
@@ -46,10 +34,10 @@ namespace {
 // HOMOGENEOUS, EQUIV itself refuses words of different lengths. Words whose
 // keys differ are never compared by reversing.
 struct element_invariant {
-  bool use_length = false;          // HOMOGENEOUS: EQUIV refuses different lengths
-  int32_t nclasses = 0;             // > 0: letters counted per class
-  bool use_weight = false;          // the witness weight is balanced by every relation
-  std::array<int32_t, 256> cls{};   // class of each generator, -1 for other characters
+  bool use_length = false;         // HOMOGENEOUS: EQUIV refuses different lengths
+  int32_t nclasses = 0;            // > 0: letters counted per class
+  bool use_weight = false;         // the witness weight is balanced by every relation
+  std::array<int32_t, 256> cls{};  // class of each generator, -1 for other characters
 };
 
 using letter_count = std::array<int32_t, 256>;
@@ -127,7 +115,8 @@ element_invariant current_invariant() {
   if (!STRONGLYNOETHERIAN) return inv;
   for (const letter_count& d : relations) {
     int64_t total = 0;
-    for (const char c : THEGEN) total += static_cast<int64_t>(d[static_cast<unsigned char>(c)]) * WITNESS[c];
+    for (const char c : THEGEN)
+      total += static_cast<int64_t>(d[static_cast<unsigned char>(c)]) * WITNESS[c];
     if (total != 0) return inv;
   }
   inv.use_weight = true;
@@ -203,11 +192,13 @@ int32_t intern(vertex_index& X, const std::string& W) {
 bool equiv_words(vertex_index& X, int32_t a, int32_t b) {
   if (a == b) {
     signed char& known = X.SELF_EQUIV[static_cast<size_t>(a)];
-    if (known < 0) known = EQUIV(X.WORDS[static_cast<size_t>(a)], X.WORDS[static_cast<size_t>(a)]) ? 1 : 0;
+    if (known < 0)
+      known = EQUIV(X.WORDS[static_cast<size_t>(a)], X.WORDS[static_cast<size_t>(a)]) ? 1 : 0;
     return known == 1;
   }
   if (X.WORD_KEY[static_cast<size_t>(a)] != X.WORD_KEY[static_cast<size_t>(b)]) return false;
-  const uint64_t pair = (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
+  const uint64_t pair =
+      (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
   const auto found = X.PAIR_EQUIV.find(pair);
   if (found != X.PAIR_EQUIV.end()) return found->second;
   const bool result = EQUIV(X.WORDS[static_cast<size_t>(a)], X.WORDS[static_cast<size_t>(b)]);
@@ -450,8 +441,7 @@ void ADDTAMEINFO(FRAC_LIST& LR, EDGE_LIST& LE, const std::string& OPTION) {
                          static_cast<uint32_t>(edge.N.LEVEL);
     auto found = tame_reducer.find(key);
     if (found == tame_reducer.end())
-      found = tame_reducer
-                  .emplace(key, THEREDUCER(LIST(LR.V[edge.S].NAME), edge.N.LEVEL, strategy))
+      found = tame_reducer.emplace(key, THEREDUCER(LIST(LR.V[edge.S].NAME), edge.N.LEVEL, strategy))
                   .first;
     const int32_t J = sign == 'L' ? edge.N.LEVEL : edge.N.LEVEL + 1;
     edge.N.TTAG = FLEXDIV(J, edge.N.NAME, found->second) ? 'T' : 'W';
@@ -481,7 +471,8 @@ void LISTALLIRREDREDUCTS(const std::string& AA, char SIGN, FRAC_LIST& LR, FRAC_L
   if (ALLREDUCTSCONC == '?') return;
   ADDRANKINFO(LR, LE, std::string(1, SIGN));
   for (int32_t v = 1; v <= LR.L; ++v)
-    if (static_cast<size_t>(v) < vertex_reducible.size() && !vertex_reducible[static_cast<size_t>(v)])
+    if (static_cast<size_t>(v) < vertex_reducible.size() &&
+        !vertex_reducible[static_cast<size_t>(v)])
       list_append(LI, LR.V[v]);
 }
 
@@ -590,6 +581,19 @@ std::string NABLA(FRAC_LIST& LR, const EDGE_LIST& /*LE*/) {
     if (!reached) return LR.V[*it].NAME;
   }
   return "$";
+}
+
+void reset_reduction_outcomes() {
+  NBRED = 0;
+  REDSUMMARY.clear();
+  LEVELSUMMARY = INTEGER_LIST{};
+  tame_passes_cut = false;
+  ALLREDUCTSCONC = '?';
+  ALLRLREDUCTSCONC = '?';
+  LASTRIGHTREDUCT = 0;
+  NBRIGHTREDUCTS = 0;
+  NBLEFTREDUCTS = 0;
+  vertex_reducible.clear();
 }
 
 }  // namespace vorn

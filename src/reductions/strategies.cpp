@@ -31,8 +31,7 @@ std::string first_atom(const STRING_LIST& A, char sign, int32_t I, const std::st
 
 // A reducer built atom by atom: each atom found reduces a copy further, and
 // the atoms are multiplied on the side on which the reducers divide.
-std::string maximal_by_atoms(const STRING_LIST& A, char sign, int32_t I,
-                             const std::string& order) {
+std::string maximal_by_atoms(const STRING_LIST& A, char sign, int32_t I, const std::string& order) {
   std::string X;
   STRING_LIST copy = A;
   for (;;) {
@@ -57,7 +56,7 @@ void print_state(const STRING_LIST& A, char sign) {
   writeln(LISTOFIRREDENTRIES(A, sign));
 }
 
-} // namespace
+}  // namespace
 
 std::string STRATNAME(const std::string& STRAT) {
   std::string name = has_option(STRAT, 'R') ? "right/" : "left/";
@@ -129,7 +128,7 @@ void STRATREDUCE(STRING_LIST& A, const std::string& STRAT) {
       I += step;
       continue;
     }
-    if (!list_append(LEVELSUMMARY, I)) break; // list_overflow tells the caller
+    if (!list_append(LEVELSUMMARY, I)) break;  // list_overflow tells the caller
     A = std::move(B);
     NBRED += static_cast<int32_t>(X.size());
     REDSUMMARY += " " + ABSTRACT(RR);
@@ -173,4 +172,4 @@ void STRATREDCUTONE(STRING_LIST& A) {
   CUTFRAC(A);
 }
 
-} // namespace vorn
+}  // namespace vorn

@@ -17,7 +17,7 @@ void tame_step(STRING_LIST& A, int32_t I) {
   A = LEFTREDONE(A, I, X);
 }
 
-} // namespace
+}  // namespace
 
 STRING_LIST REDTAME(const STRING_LIST& A) {
   STRING_LIST B = A;
@@ -58,4 +58,4 @@ std::string REDTAME(const std::string& AA) { return FRAC(REDTAME(LIST(AA))); }
 std::string REDTAMEB(const std::string& AA) { return FRAC(REDTAMEB(LIST(AA))); }
 std::string REDTAMET(const std::string& AA) { return FRAC(REDTAMET(LIST(AA))); }
 
-} // namespace vorn
+}  // namespace vorn

@@ -204,11 +204,10 @@ TEST_F(Garside, ExtremalElements) {
 
 TEST_F(Garside, ClosureStopsAtTheListCapacity) {
   install("ab=ba");
-  // The empty word is the 5000th entry; the first lcm, ba, is new and finds
-  // the list full.
+  // The given entries are taken as they are; the empty word is the 5000th
+  // entry, and the first lcm, ba, is new and finds the list full.
   std::vector<std::string> words = {"b"};
-  for (int i = 1; words.size() < static_cast<size_t>(MAXLIST) - 1; ++i)
-    words.push_back(std::string(static_cast<size_t>(i), 'a'));
+  words.resize(static_cast<size_t>(MAXLIST) - 1, "a");
   const STRING_LIST almost_full = make_list(words);
   const STRING_LIST result = CLOSURE(almost_full, "RC");
   EXPECT_EQ(result.L, 0);
@@ -223,8 +222,7 @@ TEST_F(Garside, ClosureStopsAtTheListCapacity) {
   // The simple elements are then reported as not determined, in one line
   // each. Here the first pair gives the complement a, which is new.
   std::vector<std::string> basic = {"ab"};
-  for (int i = 1; basic.size() < static_cast<size_t>(MAXLIST) - 1; ++i)
-    basic.push_back(std::string(static_cast<size_t>(i), 'b'));
+  basic.resize(static_cast<size_t>(MAXLIST) - 1, "b");
   RIGHTPRIMLIST = make_list(basic);
   LEFTPRIMLIST = make_list({"a", "b"});
   testing::internal::CaptureStdout();

@@ -66,9 +66,8 @@ TEST_F(Ore, ReportsOfCoxeterTypes) {
            "As a consequence, every element of the group is represented by a unique "
            "irreducible multifraction, and multifraction reduction is convergent. \n"},
       {"braids: a Garside monoid", "A323",
-       kChecked +
-           "The 2-Ore condition holds on both sides: any two elements admit a common "
-           "right-multiple and a common left-multiple.\n"},
+       kChecked + "The 2-Ore condition holds on both sides: any two elements admit a common "
+                  "right-multiple and a common left-multiple.\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -278,7 +278,7 @@ TEST_F(Reducts, RanksAndTameMarks) {
   EXPECT_EQ(LR.V[1].RTAG, "rbt");  // tame reduction is stuck there
   EXPECT_EQ(LR.V[1].UTAG, 'M');    // the only "U" vertex, of least rank
   EXPECT_EQ(LR.V[1].DTAG, 'M');
-  EXPECT_EQ(LR.V[2].DTAG, ' ');    // a step of kind C
+  EXPECT_EQ(LR.V[2].DTAG, ' ');  // a step of kind C
   ASSERT_EQ(LE.L, 2);
   for (int32_t e = 1; e <= 2; ++e) {
     EXPECT_EQ(LE.V[e].N.TTAG, 'W');

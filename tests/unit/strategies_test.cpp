@@ -35,7 +35,8 @@ class Strategies : public ::testing::Test {
 };
 
 std::vector<int32_t> levels() {
-  return std::vector<int32_t>(LEVELSUMMARY.V.begin() + 1, LEVELSUMMARY.V.begin() + 1 + LEVELSUMMARY.L);
+  return std::vector<int32_t>(LEVELSUMMARY.V.begin() + 1,
+                              LEVELSUMMARY.V.begin() + 1 + LEVELSUMMARY.L);
 }
 
 std::string reduced(const std::string& AA, const std::string& STRAT) {
@@ -86,7 +87,8 @@ TEST_F(Strategies, DepthOneIsLeftAloneByEveryVariant) {
   EXPECT_EQ(NBRED, 7);  // the counters describe the last walk that ran
   EXPECT_EQ(REDSUMMARY, " kept");
   const STRING_LIST A = LIST("abcab");
-  for (const auto& tame : {REDTAME(A), REDTAMEB(A), REDTAMET(A), REDTAMEIT(A)}) EXPECT_EQ(FRAC(tame), "abcab");
+  for (const auto& tame : {REDTAME(A), REDTAMEB(A), REDTAMET(A), REDTAMEIT(A)})
+    EXPECT_EQ(FRAC(tame), "abcab");
   EXPECT_EQ(REDTAME(std::string("abcab")), "abcab");
 }
 
@@ -96,7 +98,8 @@ TEST_F(Strategies, WalksStayWithinTheLevelsOfTheirSide) {
   for (int trial = 0; trial < 150; ++trial) {
     const STRING_LIST A = random_fraction(gen, 2 + trial % 5, 3);
     const int32_t N = A.L;
-    for (const std::string strat : {"LA", "LM", "LMt", "LAz3", "RA", "RM", "RMt", "RAz3", "RT", "RD"}) {
+    for (const std::string strat :
+         {"LA", "LM", "LMt", "LAz3", "RA", "RM", "RMt", "RAz3", "RT", "RD"}) {
       SCOPED_TRACE(FRAC(A) + " " + strat);
       STRING_LIST B = A;
       STRATREDUCE(B, strat);
