@@ -149,13 +149,13 @@ void RANDOMINFLATE(STRING_LIST& A) {
     const std::string S(1, RANDOMPOSGEN());
     std::string U, V, UU, VV;
     if (P % 2 == 1) {
-      LEFTREVV(S, a[P], U, V);    // U·a(P) = V·S
+      LEFTREVV(S, a[P], U, V);        // U·a(P) = V·S
       LEFTREVV(S, a[P + 1], UU, VV);  // UU·a(P+1) = VV·S
       if (U == "$" || UU == "$") continue;
       a[P - 1] = U + a[P - 1];
       a[P + 2] = UU + a[P + 2];
     } else {
-      RIGHTREVV(S, a[P], U, V);    // S·V = a(P)·U
+      RIGHTREVV(S, a[P], U, V);        // S·V = a(P)·U
       RIGHTREVV(S, a[P + 1], UU, VV);  // S·VV = a(P+1)·UU
       if (U == "$" || UU == "$") continue;
       a[P - 1] += U;

@@ -96,8 +96,7 @@ bool same_fraction(const STRING_LIST& A, const STRING_LIST& B) {
 // undefined multifraction after max_random_draws attempts.
 STRING_LIST unital_from_pairs(int32_t L, int32_t N) {
   int32_t inflations = 0;
-  for (int32_t attempt = 1; attempt <= max_random_draws && inflations < kMaxInflations;
-       ++attempt) {
+  for (int32_t attempt = 1; attempt <= max_random_draws && inflations < kMaxInflations; ++attempt) {
     std::string W;
     bool grown = true;
     int32_t rounds = 0;
@@ -257,9 +256,8 @@ void ENTERFRAC(STRING_LIST& A) {
 
 void report_computation_cuts() {
   if (random_size_cut)
-    writeln("The length or depth asked for was brought within 0 to " +
-            INTTOSTR(max_random_length) + " letters and 1 to " + INTTOSTR(MAXLIST) +
-            " entries.");
+    writeln("The length or depth asked for was brought within 0 to " + INTTOSTR(max_random_length) +
+            " letters and 1 to " + INTTOSTR(MAXLIST) + " entries.");
   if (random_draws_exhausted)
     writeln("The random drawing gave up after " + INTTOSTR(max_random_draws) +
             " unsuccessful draws; no multifraction was drawn.");
@@ -267,8 +265,8 @@ void report_computation_cuts() {
     writeln("A list reached its capacity of " + INTTOSTR(MAXLIST) +
             " entries; the results above may be incomplete.");
   if (reducer_search_cut)
-    writeln("A search for maximal reducers stopped at its bound of " +
-            INTTOSTR(max_reducer_tests) + " tests; some reducers may be missed.");
+    writeln("A search for maximal reducers stopped at its bound of " + INTTOSTR(max_reducer_tests) +
+            " tests; some reducers may be missed.");
   random_size_cut = false;
   random_draws_exhausted = false;
   list_overflow = false;

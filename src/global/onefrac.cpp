@@ -48,13 +48,15 @@ void DISPLAYREVERSING(const STRING_LIST& A) {
     else if (REVCONC == '$')
       writeln("    Left-reversing from A' fails; no symmetric normal form.");
     else
-      writeln("    Left-reversing from A' seems to not terminate; probably no symmetric normal form.");
+      writeln(
+          "    Left-reversing from A' seems to not terminate; probably no symmetric normal form.");
   } else if (REVCONC == '$') {
     writeln("    Right-reversing from A fails; no symmetric normal form.");
   } else if (ARTINALLEXP3) {
     writeln("    Right-reversing from A does not terminate; no symmetric normal form.");
   } else {
-    writeln("    Right-reversing from A seems to not terminate; probably no symmetric normal form.");
+    writeln(
+        "    Right-reversing from A seems to not terminate; probably no symmetric normal form.");
   }
   std::string U1, V1, UU1, VV1;
   LEFTREV(W, U1, V1);
@@ -156,10 +158,10 @@ void DISPLAYREDSTEPS(const STRING_LIST& A) {
     write("    > ");
     CONTROL = read_char();
     if (CONTROL == 'Y') {
+      writeln("Choose a strategy: default (= empty) is \"left/maximal/bottom-up/alphabetical\"; ");
       writeln(
-          "Choose a strategy: default (= empty) is \"left/maximal/bottom-up/alphabetical\"; ");
-      writeln("add \"R\" for \"right\", \"A\" for \"atomic\", \"t\" for \"top-down\", \"z\" for "
-              "\"antialpha\":");
+          "add \"R\" for \"right\", \"A\" for \"atomic\", \"t\" for \"top-down\", \"z\" for "
+          "\"antialpha\":");
       write("    > ");
       W = read_line();
       if (input_ended) break;
@@ -219,8 +221,8 @@ void TREATONEFRAC() {
     return;
   }
   writeln("We start with ");
-  writeln("    A = " + FRAC(A) + ", length " + INTTOSTR(LENGTHFRAC(A)) + " depth " +
-          INTTOSTR(A.L) + ".");
+  writeln("    A = " + FRAC(A) + ", length " + INTTOSTR(LENGTHFRAC(A)) + " depth " + INTTOSTR(A.L) +
+          ".");
   writeln();
   DISPLAYREVERSING(A);
   DISPLAYREDUCTION(A, kReductsDuration);

@@ -190,14 +190,22 @@ TEST_F(EnterFrac, RandomSpecifications) {
       const STRING_LIST A = THEFRAC(row.spec);
       ASSERT_GE(A.L, 0);
       EXPECT_TRUE(row.depths.count(A.L)) << FRAC(A);
-      if (row.length >= 0) { EXPECT_EQ(LENGTHFRAC(A), row.length); }
-      if (row.unital) { EXPECT_TRUE(reduces_to_trivial(A)) << FRAC(A); }
-      if (row.genoption == '$' && row.unital) { EXPECT_GE(LENGTHFRAC(A), 10); }
+      if (row.length >= 0) {
+        EXPECT_EQ(LENGTHFRAC(A), row.length);
+      }
+      if (row.unital) {
+        EXPECT_TRUE(reduces_to_trivial(A)) << FRAC(A);
+      }
+      if (row.genoption == '$' && row.unital) {
+        EXPECT_GE(LENGTHFRAC(A), 10);
+      }
       EXPECT_EQ(GENOPTION, row.genoption);
       drawn.insert(FRAC(A));
     }
     // Each call draws afresh.
-    if (row.length != 0) { EXPECT_GT(drawn.size(), 1u); }
+    if (row.length != 0) {
+      EXPECT_GT(drawn.size(), 1u);
+    }
   }
   EXPECT_FALSE(random_size_cut);
   EXPECT_FALSE(random_draws_exhausted);
@@ -234,7 +242,9 @@ TEST_F(EnterFrac, SizesOutOfRangeAreBounded) {
     random_size_cut = false;
     list_overflow = false;
     const STRING_LIST A = THEFRAC(row.spec);
-    if (row.depth >= 0) { EXPECT_EQ(A.L, row.depth); }
+    if (row.depth >= 0) {
+      EXPECT_EQ(A.L, row.depth);
+    }
     EXPECT_EQ(LENGTHFRAC(A), row.length);
     EXPECT_TRUE(random_size_cut);
     EXPECT_FALSE(list_overflow);

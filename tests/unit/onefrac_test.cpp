@@ -48,8 +48,8 @@ TEST_F(OneFrac, StrategyFromLetters) {
     std::string answer, strat;
   };
   const Row rows[] = {
-      {"", "LMba"},     {"RAtz", "RAtz"}, {"ztAR", "RAtz"},   {"t", "LMta"},
-      {"hello", "LMba"}, {"rat", "LMta"}, {"x z A", "LAbz"},
+      {"", "LMba"},      {"RAtz", "RAtz"}, {"ztAR", "RAtz"},  {"t", "LMta"},
+      {"hello", "LMba"}, {"rat", "LMta"},  {"x z A", "LAbz"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.answer);
@@ -184,8 +184,7 @@ TEST_F(OneFrac, ReductionReport) {
     // The saved line comes right after the list of irreducible reducts.
     std::string expected = row.lines;
     expected.insert(expected.find("Using tame"), saved);
-    EXPECT_EQ(captured([&] { DISPLAYREDUCTION(LIST(row.frac), 15); }),
-              kNeedNot + expected + "\n");
+    EXPECT_EQ(captured([&] { DISPLAYREDUCTION(LIST(row.frac), 15); }), kNeedNot + expected + "\n");
     EXPECT_EQ(ALLREDUCTSCONC, row.outcome);
     EXPECT_EQ(MAXDURATION[3], 15);
     EXPECT_EQ(std::filesystem::exists(file), written);

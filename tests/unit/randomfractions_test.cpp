@@ -40,8 +40,8 @@ TEST_F(RandomFractions, GivenDepthAndLength) {
     int32_t depth, length;
   };
   const Row rows[] = {
-      {"no letters", 0, 5, 5, 0},       {"one entry", 7, 1, 1, 7},
-      {"even share", 100, 10, 10, 100}, {"more entries than letters", 3, 8, 8, 3},
+      {"no letters", 0, 5, 5, 0},          {"one entry", 7, 1, 1, 7},
+      {"even share", 100, 10, 10, 100},    {"more entries than letters", 3, 8, 8, 3},
       {"depth 0 counts as 1", 5, 0, 1, 5}, {"negative length counts as 0", -3, 2, 2, 0},
   };
   for (const Row& row : rows) {
@@ -152,8 +152,10 @@ TEST_F(RandomFractions, InflationKeepsTheElement) {
     int32_t depth;
   };
   const Row rows[] = {
-      {"depth 1", "", 4},          {"depth 2", "ab/ab", 4},
-      {"depth 3 made even", "a/ba/b", 4}, {"depth 6", "ab/cb/cab/ab/c/ac", 6},
+      {"depth 1", "", 4},
+      {"depth 2", "ab/ab", 4},
+      {"depth 3 made even", "a/ba/b", 4},
+      {"depth 6", "ab/cb/cab/ab/c/ac", 6},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
