@@ -89,6 +89,26 @@ void DISPLAYORECONDITIONS(const std::string& OPTION);  // writes the report with
 void TREATORECONDITIONS(const std::string& OPTION);    // check, then report (menu entry "o")
 void reset_ore_state();  // the Ore flags and counterexamples back to start-up values
 
+// ---------------------------------------------------------- normal forms
+// A normal form lists its factors first to last, separated by "|"; the
+// factor words are those that reversing produces.
+
+// Right lcm, folded in list order, of the entries of S that left-divide U.
+std::string HEAD(const std::string& U, const STRING_LIST& S);
+// Successive heads of U and its quotients; when a head is empty, a quotient
+// fails or the quotients stop shrinking, the factors found so far followed by
+// the word left over as one last factor.
+std::string GREEDYNF(const std::string& U, const STRING_LIST& S);
+// W as an irreducible left fraction, denominator (inverted) then numerator,
+// each in greedy normal form; "$" when W does not left-reverse completely.
+std::string SYMGREEDYNF(const std::string& W, const STRING_LIST& S);
+// GREEDYNF(U, LEFTSIMPLELIST) when GARINSTALLED holds "R" and the list holds
+// every generator, otherwise U itself; "1" for the empty word.
+std::string NF(const std::string& U);
+// SYMGREEDYNF(U, LEFTSIMPLELIST) under the same condition, otherwise U
+// itself; "1" for the empty word and for any word of the identity.
+std::string SYMNF(const std::string& U);
+
 // Returns the unit's state to its start-up values.
 void reset_garside_state();
 

@@ -3,8 +3,6 @@
 
 namespace vorn {
 
-void TREATTWOWORDS() {}
-void LISTDIVISORS() {}
 void SOLVEFORMULA(char /*C*/) {}
 void TREATONEFRAC() {}
 void COMPARETWOFRAC() {}

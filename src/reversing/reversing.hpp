@@ -1,6 +1,6 @@
 // reversing.hpp: subword reversing and what is built on it: divisibility,
-// equivalence, lcms, gcds, complements, reducers, sided operations and lists
-// up to equivalence.
+// equivalence, lcms, gcds, complements, reducers, sided operations, lists up
+// to equivalence and divisor lists.
 //
 // Sides: U left-divides V when V = U·X; a right lcm is U·X = V·Y, a left lcm
 // X·U = Y·V. Left reversing removes factors s·t⁻¹ and ends in U⁻¹·V (a left
@@ -149,6 +149,23 @@ void APPEND3(const std::string& U, const std::string& V, const std::string& W, S
 void APPEND4(const std::string& U, const std::string& V, const std::string& W, const std::string& X,
              STRING_LIST& LU, STRING_LIST& LV, STRING_LIST& LW,
              STRING_LIST& LX);  // adds the quadruple unless an equivalent one is there
+
+// ------------------------------------------------------------- divisors
+
+// Tag S of a divisor list that stopped at the capacity MAXLIST: more divisors
+// exist than it holds (list_overflow is raised too).
+constexpr char incomplete_list_tag = '+';
+
+// Every left divisor of U, one word per element, the empty word first, in
+// order of discovery (by length for homogeneous relations); a divisor that
+// reversing cannot establish within the escape limits is missed.
+STRING_LIST ALLLEFTDIV(const std::string& U);
+STRING_LIST ALLRIGHTDIV(const std::string& U);    // mirror of ALLLEFTDIV
+std::string RANDOMLEFTDIV(const std::string& U);  // a uniformly drawn entry of ALLLEFTDIV(U)
+// The left-divisor lists of the words of U with their place values P (P[L+1]
+// = 1, P[1] the number of combinations); more than MAXSHORTLIST - 1 words (or
+// an undefined U) give L = -1, P[1] = 0, and the former raises list_overflow.
+STRING_MULTILIST ALLMULTILEFTDIV(const STRING_LIST& U);
 
 // Returns the unit's state to its start-up values (empty alphabet, every
 // table entry empty, flags false, limits 0).

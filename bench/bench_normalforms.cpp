@@ -1,0 +1,121 @@
+// Greedy normal forms of long positive words, heads against a test of every
+// simple element, and divisor lists of a long word.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+#include "basics/basics.hpp"
+#include "garside/garside.hpp"
+#include "presentation/presentation.hpp"
+#include "reversing/reversing.hpp"
+
+namespace {
+
+// Installs an Artin-Tits presentation quietly, as the checks would describe
+// it (homogeneous, a gcd-monoid). Braid monoids get escape limits out of the
+// way; in A2tilde, where many reversings never end, the start-up limits
+// decide when they give up, as in the program.
+void install(const std::string& coxeter) {
+  const bool braids = coxeter != std::string("A333");
+  vorn::MAXNBREV = braids ? 10000000 : 1000;
+  vorn::MAXLENGTHREV = braids ? 10000000 : 1000;
+  const std::string code = vorn::ARTINREL(coxeter);
+  vorn::INSTALLPRESENTATION(code, "-");
+  vorn::HOMOGENEOUS = true;
+  vorn::GCDMONOID = true;
+}
+
+std::string random_positive(std::mt19937& gen, const std::string& letters, size_t n) {
+  std::string w;
+  for (size_t i = 0; i < n; ++i) w.push_back(letters[gen() % letters.size()]);
+  return w;
+}
+
+// Simple elements: the left divisors of the Garside element of the braid
+// monoid, or, for A2tilde, the closure of the generators under left lcms and
+// left complements, which is finite there (no three generators have a
+// common multiple): every divisor of aba, aca and bcb.
+vorn::STRING_LIST simple_elements(const std::string& coxeter) {
+  if (coxeter == "A323") return vorn::ALLLEFTDIV("abacba");
+  if (coxeter == "A322323") return vorn::ALLLEFTDIV("abacbadcba");
+  vorn::STRING_LIST s = vorn::ALLLEFTDIV("aba");
+  for (const char* top : {"aca", "bcb"}) {
+    const vorn::STRING_LIST more = vorn::ALLLEFTDIV(top);
+    for (int32_t i = 1; i <= more.L; ++i) vorn::APPEND(more.V[static_cast<size_t>(i)], s);
+  }
+  return s;
+}
+
+const char* const kCoxeter[] = {"A323", "A322323", "A333"};
+const char* const kLetters[] = {"abc", "abcd", "abc"};
+
+// GREEDYNF of a random positive word of state.range(1) letters; range(0)
+// picks the monoid: 4-strand braids, 5-strand braids, A2tilde.
+void GreedyNormalForm(benchmark::State& state) {
+  const auto m = static_cast<size_t>(state.range(0));
+  install(kCoxeter[m]);
+  const vorn::STRING_LIST simple = simple_elements(kCoxeter[m]);
+  std::mt19937 gen(21);
+  const std::string u = random_positive(gen, kLetters[m], static_cast<size_t>(state.range(1)));
+  std::string nf;
+  for (auto _ : state) {
+    nf = vorn::GREEDYNF(u, simple);
+    benchmark::DoNotOptimize(nf);
+  }
+  state.counters["simple"] = simple.L;
+  state.counters["factors"] = static_cast<double>(std::count(nf.begin(), nf.end(), '|') + 1);
+}
+BENCHMARK(GreedyNormalForm)
+    ->Args({0, 100})
+    ->Args({0, 400})
+    ->Args({1, 100})
+    ->Args({1, 400})
+    ->Args({2, 100})
+    ->Args({2, 400})
+    ->Unit(benchmark::kMillisecond);
+
+// The baseline: the same normal form with heads that test every simple
+// element by reversing.
+void GreedyNormalFormTestingEveryEntry(benchmark::State& state) {
+  const auto m = static_cast<size_t>(state.range(0));
+  install(kCoxeter[m]);
+  const vorn::STRING_LIST simple = simple_elements(kCoxeter[m]);
+  std::mt19937 gen(21);
+  const std::string start = random_positive(gen, kLetters[m], static_cast<size_t>(state.range(1)));
+  for (auto _ : state) {
+    std::string nf, u = start;
+    do {
+      std::string h;
+      for (int32_t i = 1; i <= simple.L; ++i) {
+        const std::string& s = simple.V[static_cast<size_t>(i)];
+        if (vorn::LEFTDIV(s, u)) h = vorn::RIGHTLCM(h, s);
+      }
+      u = vorn::RIGHTCOMP(h, u);
+      nf = nf.empty() ? h : nf + "|" + h;
+    } while (!u.empty());
+    benchmark::DoNotOptimize(nf);
+  }
+}
+BENCHMARK(GreedyNormalFormTestingEveryEntry)
+    ->Args({0, 100})
+    ->Args({1, 100})
+    ->Args({2, 100})
+    ->Unit(benchmark::kMillisecond);
+
+// Left divisors of a long braid word (a power of a simple element has many).
+void LeftDivisorsOfLongWord(benchmark::State& state) {
+  install("A323");
+  const std::string u = "abcabcabcabcabc";
+  int32_t count = 0;
+  for (auto _ : state) {
+    const vorn::STRING_LIST l = vorn::ALLLEFTDIV(u);
+    count = l.L;
+    benchmark::DoNotOptimize(l);
+  }
+  state.counters["divisors"] = count;
+}
+BENCHMARK(LeftDivisorsOfLongWord)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,189 @@
+// Greedy normal forms: heads, the greedy normal form of a positive word and
+// the symmetric greedy normal form of a signed word, with respect to a list of
+// simple elements.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "garside/garside.hpp"
+#include "presentation/presentation.hpp"
+#include "reversing/reversing.hpp"
+
+namespace vorn {
+
+namespace {
+
+// A head is the right lcm, folded in list order, of the entries of S that
+// left-divide U. Most entries do not divide U, and many of those tests can be
+// answered without reversing, keeping the result of testing every entry:
+//
+// - A reversing that completes establishes a true divisibility, so an entry
+//   that provably does not divide U would be answered "no" by its test:
+//   * with homogeneous relations, an entry longer than U;
+//   * when right reversing is complete (a gcd-monoid with a balancing
+//     weight), an entry that a generator t left-divides while t⁻¹·U reversed
+//     completely to a non-empty denominator: then t does not divide U, hence
+//     neither does any multiple of t.
+// - The generators that divide an entry are found once per list (its first
+//   letter, and any t whose test t⁻¹·entry succeeds) and reused for every
+//   head of one normal form.
+class head_finder {
+ public:
+  explicit head_finder(const STRING_LIST& S) : list_(S) {
+    const auto n = static_cast<size_t>(std::max<int32_t>(S.L, 0)) + 1;
+    tested_.assign(n, 0);
+    dividing_.assign(n, 0);
+    for (size_t i = 1; i < n; ++i) {
+      const std::string& s = S.V[i];
+      if (!s.empty()) {
+        const uint32_t first = generator_bit(s[0]);
+        tested_[i] |= first;
+        dividing_[i] |= first;
+      }
+    }
+  }
+
+  std::string head(const std::string& U) {
+    if (list_.L <= 0) return "";
+    // The generators, tested as the entries of S that they are.
+    const bool complete = GCDMONOID && (HOMOGENEOUS || STRONGLYNOETHERIAN);
+    uint32_t divides = 0;
+    uint32_t excluded = 0;
+    std::string uu, vv;
+    for (size_t k = 0; k < THEGEN.size() && k < 32; ++k) {
+      RIGHTREVV(std::string(1, THEGEN[k]), U, uu, vv);
+      if (uu.empty()) {
+        divides |= uint32_t{1} << k;
+      } else if (complete && uu != "$") {
+        excluded |= uint32_t{1} << k;
+      }
+    }
+    std::string v;
+    for (int32_t i = 1; i <= list_.L; ++i) {
+      const std::string& s = list_.V[static_cast<size_t>(i)];
+      bool divisor;
+      const uint32_t bit = s.size() == 1 ? generator_bit(s[0]) : 0;
+      if (bit != 0) {
+        divisor = (divides & bit) != 0;
+      } else if ((HOMOGENEOUS && s.size() > U.size()) || divided_by_any(i, excluded)) {
+        divisor = false;
+      } else {
+        divisor = LEFTDIV(s, U);
+      }
+      if (divisor) v = RIGHTLCM(v, s);
+    }
+    return v;
+  }
+
+ private:
+  // The bit of generator c in THEGEN order; 0 for other characters.
+  static uint32_t generator_bit(char c) {
+    const size_t k = THEGEN.find(c);
+    if (k == std::string::npos || k >= 32) return 0;
+    return uint32_t{1} << k;
+  }
+
+  // Some generator of MASK left-divides entry I (tests made once per entry).
+  bool divided_by_any(int32_t i, uint32_t mask) {
+    if (mask == 0) return false;
+    const auto p = static_cast<size_t>(i);
+    if ((dividing_[p] & mask) != 0) return true;
+    for (size_t k = 0; k < THEGEN.size() && k < 32; ++k) {
+      const uint32_t bit = uint32_t{1} << k;
+      if ((mask & bit) == 0 || (tested_[p] & bit) != 0) continue;
+      tested_[p] |= bit;
+      if (LEFTDIV(std::string(1, THEGEN[k]), list_.V[p])) {
+        dividing_[p] |= bit;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  const STRING_LIST& list_;
+  std::vector<uint32_t> tested_;    // generators already tested against entry i
+  std::vector<uint32_t> dividing_;  // generators known to left-divide entry i
+};
+
+// The installed left-simple elements can serve for normal forms: the list
+// holds every generator (it is empty when its computation was stopped).
+bool usable_simple_list() {
+  if (!has_option(GARINSTALLED, 'R')) return false;
+  std::string found;
+  for (int32_t i = 1; i <= LEFTSIMPLELIST.L; ++i) {
+    const std::string& s = LEFTSIMPLELIST.V[static_cast<size_t>(i)];
+    if (s.size() == 1) found.push_back(s[0]);
+  }
+  for (const char g : THEGEN)
+    if (found.find(g) == std::string::npos) return false;
+  return true;
+}
+
+// The factors found so far followed by the word left over as one last factor.
+std::string with_rest(const std::string& factors, const std::string& rest) {
+  return factors.empty() ? rest : factors + "|" + rest;
+}
+
+// More factors than any word for U can have letters: beyond it the heads no
+// longer shorten the quotients (possible only outside noetherian monoids or
+// with letters outside the alphabet).
+int64_t factor_bound(const std::string& U) {
+  if (HOMOGENEOUS || STRONGLYNOETHERIAN) return divisor_length_bound(U);
+  return static_cast<int64_t>(U.size()) + std::max<int32_t>(MAXNBREV, 0);
+}
+
+}  // namespace
+
+std::string HEAD(const std::string& U, const STRING_LIST& S) {
+  head_finder finder(S);
+  return finder.head(U);
+}
+
+std::string GREEDYNF(const std::string& U, const STRING_LIST& S) {
+  head_finder finder(S);
+  const int64_t bound = factor_bound(U);
+  std::string nf;
+  std::string u = U;
+  int64_t factors = 0;
+  do {
+    const std::string h = finder.head(u);
+    // No progress is possible when nothing divides a non-empty quotient or
+    // the division fails (a reversing escaped or met no complement): the
+    // rest of the word is given back as it is.
+    if (h.empty() && !u.empty()) return with_rest(nf, u);
+    std::string q = RIGHTCOMP(h, u);
+    if (q == "$") return with_rest(nf, u);
+    nf = nf.empty() ? h : nf + "|" + h;
+    u = std::move(q);
+    factors += 1;
+    if (!u.empty() && factors >= bound) return with_rest(nf, u);
+  } while (!u.empty());
+  return nf;
+}
+
+std::string SYMGREEDYNF(const std::string& W, const STRING_LIST& S) {
+  std::string u, v;
+  LEFTREV(W, u, v);
+  if (u == "$") return "$";
+  const std::string uu = RIGHTRES(u, v);
+  const std::string vv = RIGHTRES(v, u);
+  if (uu.empty()) return GREEDYNF(vv, S);
+  if (vv.empty()) return INVSTR(GREEDYNF(uu, S));
+  return INVSTR(GREEDYNF(uu, S)) + "|" + GREEDYNF(vv, S);
+}
+
+std::string NF(const std::string& U) {
+  if (U.empty()) return "1";
+  if (!usable_simple_list()) return U;
+  return GREEDYNF(U, LEFTSIMPLELIST);
+}
+
+std::string SYMNF(const std::string& U) {
+  if (U.empty()) return "1";
+  if (!usable_simple_list()) return U;
+  const std::string nf = SYMGREEDYNF(U, LEFTSIMPLELIST);
+  // A word for the identity.
+  return nf.empty() ? "1" : nf;
+}
+
+}  // namespace vorn

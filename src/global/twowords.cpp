@@ -1,0 +1,88 @@
+// Menu entries "L" and "D": two elements of the monoid (normal forms, gcds,
+// lcms and gtt elements) and the divisors of one element.
+#include "basics/basics.hpp"
+#include "garside/garside.hpp"
+#include "global/global.hpp"
+#include "reversing/reversing.hpp"
+
+namespace vorn {
+
+namespace {
+
+// "There are N SIDE-divisors, namely " and the numbered list on one line; a
+// list stopped at the capacity says so on that line instead of a count.
+void write_divisors(const STRING_LIST& S, const char* side) {
+  if (S.S == incomplete_list_tag) {
+    write("There are more than " + INTTOSTR(MAXLIST) + " " + side +
+          "-divisors (the list is full), the first " + INTTOSTR(S.L) + " being ");
+  } else {
+    write("There are " + INTTOSTR(S.L) + " " + side + "-divisors, namely ");
+  }
+  WRITELIST(S, "1:;");
+  writeln();
+}
+
+}  // namespace
+
+void TREATTWOWORDS() {
+  HRULE();
+  writeln("Enter two positive words:");
+  write("    u = ");
+  const std::string U = read_line();
+  write("    v = ");
+  const std::string V = read_line();
+  writeln();
+
+  if (has_option(GARINSTALLED, 'R')) {
+    writeln("The greedy normal forms are");
+    writeln("    NF(u) = " + NF(U) + ", ");
+    writeln("    NF(v) = " + NF(V) + ". ");
+  }
+
+  writeln("The left-gcd of u and v is w = " + NF(LEFTGCD(U, V)) + ", ");
+  writeln("    with u = w . " + NF(RIGHTRES(U, V)) + " and v = w . " + NF(RIGHTRES(V, U)) + ".");
+
+  writeln("The right-gcd of u and v is w = " + NF(RIGHTGCD(U, V)) + ", ");
+  writeln("    with u = " + NF(LEFTRES(U, V)) + " . w and v = " + NF(LEFTRES(V, U)) + " . w.");
+
+  std::string uu, vv;
+  RIGHTREVV(U, V, uu, vv);
+  if (uu == "$") {
+    writeln("The elements u and v have no common right-multiple.");
+  } else {
+    writeln("The right-lcm of u and v is w = " + NF(U + vv) + ",");
+    writeln("    with w =  u . " + NF(vv) + " =  v . " + NF(uu) + ".");
+  }
+
+  LEFTREVV(U, V, uu, vv);
+  if (uu == "$") {
+    writeln("The elements u and v have no common left-multiple.");
+  } else {
+    writeln("The left-lcm of u and v is w = " + NF(vv + U) + ".");
+    writeln("    with w =  " + NF(vv) + " . u = " + NF(uu) + " . v.");
+  }
+
+  // The gtt elements first: their computation may print its own warning.
+  std::string w = LEFTGTR(U, V);
+  writeln("The left-gtt of u and v is w = " + NF(w) + ", ");
+  writeln("    with right-lcm(u, w) = " + NF(RIGHTLCM(U, w)) + " and v = w . " +
+          NF(RIGHTCOMP(w, V)) + ".");
+
+  w = RIGHTGTR(U, V);
+  writeln("The right-gtt of u and v is w = " + NF(w) + ", ");
+  writeln("    with left-lcm(u, w) = " + NF(LEFTLCM(U, w)) + " and v = " + NF(LEFTCOMP(V, w)) +
+          " . w.");
+  HRULE();
+}
+
+void LISTDIVISORS() {
+  HRULE();
+  writeln("Enter a positive word");
+  write("    > ");
+  const std::string U = read_line();
+  write_divisors(ALLLEFTDIV(U), "left");
+  write_divisors(ALLRIGHTDIV(U), "right");
+  HRULE();
+}
+
+}  // namespace vorn
