@@ -13,18 +13,17 @@
 
 namespace {
 
-// Installs an Artin-Tits presentation quietly, as the checks would describe
-// it (homogeneous, a gcd-monoid). Braid monoids get escape limits out of the
+// Installs an Artin-Tits presentation quietly with its simple elements and
+// returns the left-simple ones. Braid monoids get escape limits out of the
 // way; in A2tilde, where many reversings never end, the start-up limits
 // decide when they give up, as in the program.
-void install(const std::string& coxeter) {
+vorn::STRING_LIST install(const std::string& coxeter) {
   const bool braids = coxeter != std::string("A333");
   vorn::MAXNBREV = braids ? 10000000 : 1000;
   vorn::MAXLENGTHREV = braids ? 10000000 : 1000;
   const std::string code = vorn::ARTINREL(coxeter);
-  vorn::INSTALLPRESENTATION(code, "-");
-  vorn::HOMOGENEOUS = true;
-  vorn::GCDMONOID = true;
+  vorn::INSTALLPRESENTATION(code, "PG");
+  return vorn::LEFTSIMPLELIST;
 }
 
 std::string random_positive(std::mt19937& gen, const std::string& letters, size_t n) {
@@ -33,41 +32,25 @@ std::string random_positive(std::mt19937& gen, const std::string& letters, size_
   return w;
 }
 
-// Simple elements: the left divisors of the Garside element of the braid
-// monoid, or, for A2tilde, the closure of the generators under left lcms and
-// left complements, which is finite there (no three generators have a
-// common multiple): every divisor of aba, aca and bcb.
-vorn::STRING_LIST simple_elements(const std::string& coxeter) {
-  if (coxeter == "A323") return vorn::ALLLEFTDIV("abacba");
-  if (coxeter == "A322323") return vorn::ALLLEFTDIV("abacbadcba");
-  vorn::STRING_LIST s = vorn::ALLLEFTDIV("aba");
-  for (const char* top : {"aca", "bcb"}) {
-    const vorn::STRING_LIST more = vorn::ALLLEFTDIV(top);
-    for (int32_t i = 1; i <= more.L; ++i) vorn::APPEND(more.V[static_cast<size_t>(i)], s);
-  }
-  return s;
-}
-
 const char* const kCoxeter[] = {"A323", "A322323", "A333"};
 const char* const kLetters[] = {"abc", "abcd", "abc"};
 
-// GREEDYNF of a random positive word of state.range(1) letters; range(0)
+// NF of a random positive word of state.range(1) letters; range(0)
 // picks the monoid: 4-strand braids, 5-strand braids, A2tilde.
-void GreedyNormalForm(benchmark::State& state) {
+void NormalFormOfLongWord(benchmark::State& state) {
   const auto m = static_cast<size_t>(state.range(0));
-  install(kCoxeter[m]);
-  const vorn::STRING_LIST simple = simple_elements(kCoxeter[m]);
+  const vorn::STRING_LIST simple = install(kCoxeter[m]);
   std::mt19937 gen(21);
   const std::string u = random_positive(gen, kLetters[m], static_cast<size_t>(state.range(1)));
   std::string nf;
   for (auto _ : state) {
-    nf = vorn::GREEDYNF(u, simple);
+    nf = vorn::NF(u);
     benchmark::DoNotOptimize(nf);
   }
   state.counters["simple"] = simple.L;
   state.counters["factors"] = static_cast<double>(std::count(nf.begin(), nf.end(), '|') + 1);
 }
-BENCHMARK(GreedyNormalForm)
+BENCHMARK(NormalFormOfLongWord)
     ->Args({0, 100})
     ->Args({0, 400})
     ->Args({1, 100})
@@ -78,10 +61,9 @@ BENCHMARK(GreedyNormalForm)
 
 // The baseline: the same normal form with heads that test every simple
 // element by reversing.
-void GreedyNormalFormTestingEveryEntry(benchmark::State& state) {
+void NormalFormOfLongWordTestingEveryEntry(benchmark::State& state) {
   const auto m = static_cast<size_t>(state.range(0));
-  install(kCoxeter[m]);
-  const vorn::STRING_LIST simple = simple_elements(kCoxeter[m]);
+  const vorn::STRING_LIST simple = install(kCoxeter[m]);
   std::mt19937 gen(21);
   const std::string start = random_positive(gen, kLetters[m], static_cast<size_t>(state.range(1)));
   for (auto _ : state) {
@@ -98,7 +80,7 @@ void GreedyNormalFormTestingEveryEntry(benchmark::State& state) {
     benchmark::DoNotOptimize(nf);
   }
 }
-BENCHMARK(GreedyNormalFormTestingEveryEntry)
+BENCHMARK(NormalFormOfLongWordTestingEveryEntry)
     ->Args({0, 100})
     ->Args({1, 100})
     ->Args({2, 100})

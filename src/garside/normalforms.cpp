@@ -46,18 +46,9 @@ class head_finder {
   std::string head(const std::string& U) {
     if (list_.L <= 0) return "";
     // The generators, tested as the entries of S that they are.
-    const bool complete = GCDMONOID && (HOMOGENEOUS || STRONGLYNOETHERIAN);
     uint32_t divides = 0;
     uint32_t excluded = 0;
-    std::string uu, vv;
-    for (size_t k = 0; k < THEGEN.size() && k < 32; ++k) {
-      RIGHTREVV(std::string(1, THEGEN[k]), U, uu, vv);
-      if (uu.empty()) {
-        divides |= uint32_t{1} << k;
-      } else if (complete && uu != "$") {
-        excluded |= uint32_t{1} << k;
-      }
-    }
+    generator_divisors(U, true, divides, excluded);
     std::string v;
     for (int32_t i = 1; i <= list_.L; ++i) {
       const std::string& s = list_.V[static_cast<size_t>(i)];

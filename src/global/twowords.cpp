@@ -9,10 +9,27 @@ namespace vorn {
 
 namespace {
 
+// The clock of the divisor lists (the experiments, the closures and the
+// reducts use clocks 1 to 3) and its duration before the user is asked.
+constexpr int divisors_clock = 4;
+constexpr double divisors_duration = 30;
+
+// The divisors of U on one side, under duration control.
+STRING_LIST timed_divisors(const std::string& U, bool left) {
+  ABORT = false;
+  STARTCLOCK(divisors_clock);
+  MAXDURATION[divisors_clock] = divisors_duration;
+  return divisors_under_duration(U, left, divisors_clock);
+}
+
 // "There are N SIDE-divisors, namely " and the numbered list on one line; a
-// list stopped at the capacity says so on that line instead of a count.
+// list that was stopped, by the user or at the capacity, says so on that
+// line instead of a count.
 void write_divisors(const STRING_LIST& S, const char* side) {
-  if (S.S == incomplete_list_tag) {
+  if (S.S == incomplete_list_tag && ABORT) {
+    write("The enumeration was stopped; " + INTTOSTR(S.L) + " " + side +
+          "-divisors were found, namely ");
+  } else if (S.S == incomplete_list_tag) {
     write("There are more than " + INTTOSTR(MAXLIST) + " " + side +
           "-divisors (the list is full), the first " + INTTOSTR(S.L) + " being ");
   } else {
@@ -80,8 +97,8 @@ void LISTDIVISORS() {
   writeln("Enter a positive word");
   write("    > ");
   const std::string U = read_line();
-  write_divisors(ALLLEFTDIV(U), "left");
-  write_divisors(ALLRIGHTDIV(U), "right");
+  write_divisors(timed_divisors(U, true), "left");
+  write_divisors(timed_divisors(U, false), "right");
   HRULE();
 }
 

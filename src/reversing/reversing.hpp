@@ -156,11 +156,22 @@ void APPEND4(const std::string& U, const std::string& V, const std::string& W, c
 // exist than it holds (list_overflow is raised too).
 constexpr char incomplete_list_tag = '+';
 
+// Which generators divide W, bit k standing for THEGEN[k] (the first 32):
+// DIVIDES those whose test succeeds; EXCLUDED those that certainly do not
+// divide W, known only when reversing is complete (a gcd-monoid with a
+// balancing weight) and the test completed with a non-empty remainder. Left
+// divisors with LEFT, right divisors otherwise.
+void generator_divisors(const std::string& W, bool LEFT, uint32_t& DIVIDES, uint32_t& EXCLUDED);
+
 // Every left divisor of U, one word per element, the empty word first, in
 // order of discovery (by length for homogeneous relations); a divisor that
 // reversing cannot establish within the escape limits is missed.
 STRING_LIST ALLLEFTDIV(const std::string& U);
-STRING_LIST ALLRIGHTDIV(const std::string& U);    // mirror of ALLLEFTDIV
+STRING_LIST ALLRIGHTDIV(const std::string& U);  // mirror of ALLLEFTDIV
+// ALLLEFTDIV (LEFT) or ALLRIGHTDIV under the duration control of clock I:
+// past MAXDURATION[I] the user is asked whether to go on; if not,
+// ABORT is set and the list, tagged incomplete_list_tag, holds what was found.
+STRING_LIST divisors_under_duration(const std::string& U, bool LEFT, int I);
 std::string RANDOMLEFTDIV(const std::string& U);  // a uniformly drawn entry of ALLLEFTDIV(U)
 // The left-divisor lists of the words of U with their place values P (P[L+1]
 // = 1, P[1] the number of combinations); more than MAXSHORTLIST - 1 words (or

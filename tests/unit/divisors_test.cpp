@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "basics/basics.hpp"
+#include "console_input.hpp"
 #include "garside/garside.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
@@ -148,6 +149,39 @@ TEST_F(Divisors, EveryEntryDividesAndNoTwoAreEquivalent) {
   }
 }
 
+TEST_F(Divisors, GeneratorsCertainlyNotDividing) {
+  // Bits: a = 1, b = 2, c = 4.
+  struct Row {
+    const char* name;
+    std::string presentation;
+    std::string word;
+    bool left;
+    int32_t max_steps;
+    uint32_t divides;
+    uint32_t excluded;
+  };
+  const std::vector<Row> rows = {
+      {"left divisors", kBraids4, "bab", true, 1000, 3, 4},
+      {"right divisors", kBraids4, "bca", false, 1000, 5, 2},
+      // a⁻¹·bab and c⁻¹·bab need more than two steps: both unknown.
+      {"escaped test", kBraids4, "bab", true, 2, 2, 0},
+      // Right-angled with b and c free: c⁻¹·b fails, which proves nothing.
+      {"failed test", "ab=ba, ac=ca", "ab", true, 1000, 3, 0},
+      // Not a gcd-monoid: a completed test proves nothing either.
+      {"incomplete reversing", "aba=bab, bcb=cbc, ac=ca, a=a", "a", true, 1000, 1, 0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    install(row.presentation, true);
+    if (std::string(row.name) == "incomplete reversing") GCDMONOID = false;
+    MAXNBREV = row.max_steps;
+    uint32_t divides = 99, excluded = 99;
+    generator_divisors(row.word, row.left, divides, excluded);
+    EXPECT_EQ(divides, row.divides);
+    EXPECT_EQ(excluded, row.excluded);
+  }
+}
+
 TEST_F(Divisors, StopsAtTheListCapacity) {
   // One generator without relations: a^n has the n + 1 divisors a^0..a^n,
   // one per length, so the capacity is reached without comparing entries.
@@ -164,6 +198,36 @@ TEST_F(Divisors, StopsAtTheListCapacity) {
   EXPECT_EQ(full.S, incomplete_list_tag);
   EXPECT_TRUE(list_overflow);
   EXPECT_EQ(full.V[MAXLIST], std::string(MAXLIST - 1, 'a'));
+}
+
+TEST_F(Divisors, DurationControlLetsTheUserStop) {
+  install(kBraids3, true);
+  struct Row {
+    const char* name;
+    std::string answer;
+    int32_t count;
+    bool stopped;
+  };
+  const std::vector<Row> rows = {
+      {"stop at once", "N\n", 1, true},
+      {"end of input stops", "", 1, true},
+      {"go on without limit", "U\n", 6, false},
+  };
+  const std::string question =
+      "\nComputing the divisors is long; continue? Y(es)/N(o)/U(nlimited) \n    > ";
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    feed_console(row.answer);
+    ABORT = false;
+    STARTCLOCK(4);
+    MAXDURATION[4] = -1;  // the question comes at the first checkpoint
+    testing::internal::CaptureStdout();
+    const STRING_LIST l = divisors_under_duration("aba", true, 4);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), question);
+    EXPECT_EQ(l.L, row.count);
+    EXPECT_EQ(ABORT, row.stopped);
+    EXPECT_EQ(l.S == incomplete_list_tag, row.stopped);
+  }
 }
 
 TEST_F(Divisors, RandomDivisorIsAListedDivisor) {
