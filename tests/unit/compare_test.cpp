@@ -105,6 +105,34 @@ TEST_F(Compare, AnalyzeOfDepthOneComparesDirectly) {
   }
 }
 
+TEST_F(Compare, AnalyzeFindsTheDivisionThatLeadsToB) {
+  install(kBraids4);
+  // ab/b/c and abc/bc/c both represent ac, like a//c; following the
+  // reduction of the quotient, the first level divides a2 and a1 on the
+  // right by their common right divisor, which gives a//c.
+  struct Row {
+    const char* name;
+    const char* AA;
+    const char* reducer;
+  };
+  const Row rows[] = {{"one letter", "ab/b/c", "b"}, {"two letters", "abc/bc/c", "bc"}};
+  for (const Row& row : rows) {
+    for (const char* option : {"LA", "LMz"}) {
+      SCOPED_TRACE(std::string(row.name) + " " + option);
+      feed_console("");
+      RED_LIST LN;
+      ANALYZE(LIST(row.AA), LIST("a//c"), option, LN);
+      EXPECT_EQ(REDSUMMARY, std::string("success with D1") + row.reducer);
+      ASSERT_EQ(LN.L, 1);
+      EXPECT_EQ(LN.V[1].SIGN, 'L');
+      EXPECT_EQ(LN.V[1].LEVEL, 1);
+      EXPECT_EQ(LN.V[1].NAME, row.reducer);
+      EXPECT_EQ(LN.V[1].DTAG, 'D');
+      EXPECT_FALSE(input_ended);  // no reducer had to be shortened: no pause
+    }
+  }
+}
+
 TEST_F(Compare, AnalyzeOfAnUndefinedMultifractionEndsAtOnce) {
   install(kBraids4);
   STRING_LIST A;
