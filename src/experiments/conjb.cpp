@@ -167,7 +167,9 @@ void CONJBALLEXPONE() {
   writeln(" lcm-expansions.");
   write_computing();
   reset_statistics();
-  const int64_t next = test_expansions(A, DD, true, [] { return ELAPSEDTIME(1) > MAXDURATION[1]; });
+  // An end of input met at the pause after a counter-example stops the search.
+  const int64_t next =
+      test_expansions(A, DD, true, [] { return input_ended || ELAPSEDTIME(1) > MAXDURATION[1]; });
   const bool every = next > DD.P[1];
   compute_averages();
   report_computation_cuts();
@@ -213,10 +215,10 @@ void CONJBALLEXPALL() {
       for (int32_t K = 1; K <= N; ++K) X.V[static_cast<size_t>(K)] = ray[static_cast<size_t>(K)];
       const STRING_LIST A = BOUNDARY(X);
       const STRING_MULTILIST DD = ALLMULTILEFTDIV(A);
-      test_expansions(A, DD, false, [] { return false; });
+      test_expansions(A, DD, false, [] { return input_ended; });
       writeln("OK for all lcm-expansions stemming from " + LISTTOSTR(X, '#'));
       ++NBEXP;
-      if (ELAPSEDTIME(1) > MAXDURATION[1]) break;
+      if (input_ended || ELAPSEDTIME(1) > MAXDURATION[1]) break;
       int32_t K = N;
       while (K >= 1 && index[static_cast<size_t>(K)] == last) {
         index[static_cast<size_t>(K)] = 0;

@@ -155,7 +155,8 @@ void CONJCUNIFRANDOM() {
       CUMULDEPTH += A.L;
       CUMULLENGTH += LENGTHFRAC(A);
     }
-  } while (!(ELAPSEDTIME(1) > MAXDURATION[1]));
+    // An end of input met at the enumeration's question stops the test.
+  } while (!input_ended && !(ELAPSEDTIME(1) > MAXDURATION[1]));
   if (NBEXP >= 1) {
     compute_averages();
     writeln();
