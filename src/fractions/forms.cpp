@@ -100,6 +100,6 @@ bool list_append(FRAC_LIST& A, FRACTION F) {
   return true;
 }
 
-void reset_fractions_state() {}
+void reset_fractions_state() { random_draws_exhausted = false; }
 
 }  // namespace vorn

@@ -97,6 +97,43 @@ STRING_LIST DERDIV(const STRING_LIST& A);
 // starting depth, and a level that compaction pushed past the depth is skipped.
 STRING_LIST DERDIVPLUS(const STRING_LIST& A);
 
+// ---------------------------------------------------- random multifractions
+//
+// A cross x1, ..., xN is a list of positive words whose indices wrap around
+// (x(N+1) = x1). Every draw comes from RANDOM; the same seed gives the same
+// multifractions.
+
+// Draws that RANDOMLCMEXP and RANDOMINFLATE make before they give up.
+constexpr int32_t max_random_draws = 100;
+// A random drawing (RANDOMLCMEXP, RANDOMINFLATE, or a generator built on
+// them) gave up after its bounded number of draws; stays raised until the
+// caller has reported it and cleared it.
+extern bool random_draws_exhausted;
+
+// A random multifraction of depth N with L letters in all, each entry about an
+// equal share. L below 0 counts as 0, N below 1 as 1; N above MAXLIST is
+// lowered to MAXLIST and raises list_overflow.
+STRING_LIST RANDOMFDFRAC(int32_t L, int32_t N);
+// A random multifraction of L letters and depth round(√L) - 1 + RANDOM(3), at least 1.
+STRING_LIST RANDOMFRAC(int32_t L);
+// The boundary of the cross X: x(I)·x(I+1) at odd I, x(I+1)·x(I) at even I;
+// it represents 1 when the depth is even.
+STRING_LIST BOUNDARY(const STRING_LIST& X);
+// The lcm-expansion of A along the cross D, whose arms are left divisors of
+// the entries of A (arms missing beyond D.L count as empty); it represents
+// what A represents, up to conjugacy. Undefined when an lcm does not exist or
+// a reversing fails.
+STRING_LIST LCMEXP(const STRING_LIST& A, const STRING_LIST& D);
+// The lcm-expansion of A along a cross of random left divisors of its
+// entries, redrawn while an lcm is missing; after max_random_draws draws the
+// undefined multifraction, with random_draws_exhausted raised.
+STRING_LIST RANDOMLCMEXP(const STRING_LIST& A);
+// Moves a random s·s⁻¹ across two adjacent entries, keeping the cyclic
+// product a1·a2⁻¹···; a depth below 4 becomes 4 and an odd depth one more,
+// by empty entries. After max_random_draws draws without defined
+// complements A is left as it was and random_draws_exhausted is raised.
+void RANDOMINFLATE(STRING_LIST& A);
+
 // Returns the unit's state to its start-up values.
 void reset_fractions_state();
 

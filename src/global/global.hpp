@@ -1,8 +1,64 @@
 // global.hpp: the interactive procedures behind the main-menu entries that
 // work with elements of the monoid and of the group.
+//
+// State: REPEATFRAC and GENOPTION describe the last multifraction
+// specification read; random_size_cut says that THEFRAC or THEBOUNDARY
+// brought a typed length or depth within bounds. The dialogues print every
+// result; the functions that turn a specification into a multifraction
+// (THEFRAC, THEBOUNDARY, RANDOMUNITALFRAC) print nothing.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "basics/basics.hpp"
+
 namespace vorn {
+
+// ---------------------------------------------------- entering multifractions
+//
+// A specification is a multifraction text "ab/bc/cb", a signed word "abCBcb",
+// a central cross "ab#bc#c#b", or a length "l" or "l/n" (possibly with "#" or
+// "$") asking for random multifractions; THEFRAC draws a fresh one at each
+// call on a length.
+
+extern bool REPEATFRAC;  // the last specification read starts with a digit: random ones
+extern char GENOPTION;   // random unital multifractions: '#' lcm-expansions, '$' trivial pairs
+
+// Random specifications are bounded: at most this many letters (and at most
+// MAXLIST entries, at least one).
+constexpr int32_t max_random_length = 100000;
+// THEFRAC or THEBOUNDARY brought a typed length or depth within the bounds;
+// stays raised until the caller has reported it and cleared it.
+extern bool random_size_cut;
+
+void ENTERFRACSPECIF(std::string& W);        // prompt for a multifraction specification
+void ENTERUNITALFRACSPECIF(std::string& W);  // prompt for a unital one; sets GENOPTION too
+void ENTERCROSSSPECIF(std::string& W);       // prompt for a central cross specification
+STRING_LIST THEFRAC(const std::string& W);   // the multifraction W describes (random on a length)
+STRING_LIST THEBOUNDARY(const std::string& W);  // the boundary of the cross W describes
+// A random multifraction representing 1, of length about L and even depth N
+// (0 or odd N gives 4), by lcm-expansion of a cross ('#') or from trivial
+// pairs and random derivations ('$'); any other OPTION gives the empty one.
+// Undefined, with random_draws_exhausted raised, when the draws give up.
+STRING_LIST RANDOMUNITALFRAC(int32_t L, int32_t N, char OPTION);
+void ENTERFRAC(STRING_LIST& A);  // ENTERFRACSPECIF, then THEFRAC
+
+// Writes one line for each bound that stopped the last computation early
+// (list_overflow, reducer_search_cut, random_draws_exhausted) and clears it.
+void report_computation_cuts();
+
+// ------------------------------------------------ reducing one multifraction
+
+void DISPLAYREVERSING(const STRING_LIST& A);    // what reversing does with A
+void DISPLAYREDUCTION(const STRING_LIST& A, int32_t D);  // reducts, tame reduction, division
+void DISPLAYREDSTEPS(const STRING_LIST& A);     // strategy steps, as often as the user asks
+// Whether A is cross-confluent; WRITEOPTION "W" names A in the heading; D
+// bounds the enumeration.
+void DISPLAYCROSSCONF(const STRING_LIST& A, const std::string& WRITEOPTION, double D);
+std::string THESTRAT(const std::string& W);  // four-letter strategy from the letters of W
+
+// ------------------------------------------------------------ menu entries
 
 void TREATTWOWORDS();         // menu "L": two elements, normal forms, lcm, gcd
 void LISTDIVISORS();          // menu "D": the divisors of an element

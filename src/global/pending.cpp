@@ -4,12 +4,9 @@
 namespace vorn {
 
 void SOLVEFORMULA(char /*C*/) {}
-void TREATONEFRAC() {}
 void COMPARETWOFRAC() {}
 void ANALYZETWOFRACTIONS() {}
 void EMBEDDING() {}
 void GCDPRESERVE() {}
-
-void reset_global_state() {}
 
 } // namespace vorn

@@ -1,6 +1,8 @@
 // Random words and random derivations.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "basics/basics.hpp"
 #include "main/mainmenu.hpp"
 #include "presentation/presentation.hpp"
@@ -20,12 +22,24 @@ class RandomWords : public testing::Test {
 
 TEST_F(RandomWords, GeneratorDrawCoversTheRangeUnevenly) {
   INSTALLPRESENTATION("aba=bab, bcb=cbc, aca=cac", "-");
-  // r ranges over 0..99; r mod 3 selects the generator: 34, 33 and 33 values.
-  int counts[3] = {0, 0, 0};
-  for (int r = 0; r < 100; ++r) counts[r % NBGEN] += 1;
-  EXPECT_EQ(counts[0], 34);
-  EXPECT_EQ(counts[1], 33);
-  EXPECT_EQ(counts[2], 33);
+  // Replaying the generator from one seed shows the value r below 100 that
+  // RANDOMPOSGEN drew; over seeds every r from 0 to 99 turns up, and the
+  // letter it gives is THEGEN[r mod 3]: "a" for 34 values, "b" and "c" for 33.
+  std::map<int32_t, char> letter_of;
+  for (uint64_t seed = 1; letter_of.size() < 100 && seed < 100000; ++seed) {
+    set_random_seed(seed);
+    const int32_t r = RANDOM(100);
+    set_random_seed(seed);
+    const char g = RANDOMPOSGEN();
+    ASSERT_EQ(g, THEGEN[static_cast<size_t>(r % 3)]) << "r = " << r;
+    letter_of[r] = g;
+  }
+  ASSERT_EQ(letter_of.size(), 100u);
+  std::map<char, int> counts;
+  for (const auto& [r, g] : letter_of) counts[g] += 1;
+  EXPECT_EQ(counts['a'], 34);
+  EXPECT_EQ(counts['b'], 33);
+  EXPECT_EQ(counts['c'], 33);
   for (int i = 0; i < 200; ++i) EXPECT_NE(THEGEN.find(RANDOMPOSGEN()), std::string::npos);
   const std::string w = RANDOMPOSSTR(25);
   EXPECT_EQ(w.size(), 25u);
@@ -83,10 +97,11 @@ TEST_F(RandomWords, DerivationKeepsTheElement) {
     LEFTREV(w, u, v);
     return u != "$" && EQUIV(u, v);
   };
-  // Derivation from the empty word keeps representing 1; rotations only
-  // conjugate, so this is the property the derivation is used for.
+  // Derivation from a word of 1 keeps representing 1; rotations only
+  // conjugate, so this is the property the derivation is used for. Words of
+  // fewer than three letters draw their positions from empty ranges.
   for (int trial = 0; trial < 50; ++trial) {
-    std::string w;
+    std::string w = trial % 3 == 0 ? "" : trial % 3 == 1 ? "aA" : "Cc";
     for (int step = 0; step < 5; ++step) {
       DERIVEONE(w);
       ASSERT_TRUE(represents_one(w)) << w;
