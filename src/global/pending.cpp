@@ -4,8 +4,6 @@
 namespace vorn {
 
 void SOLVEFORMULA(char /*C*/) {}
-void COMPARETWOFRAC() {}
-void ANALYZETWOFRACTIONS() {}
 void EMBEDDING() {}
 void GCDPRESERVE() {}
 
