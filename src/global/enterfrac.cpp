@@ -267,10 +267,4 @@ void report_computation_cuts() {
   reducer_search_cut = false;
 }
 
-void reset_global_state() {
-  REPEATFRAC = false;
-  GENOPTION = 0;
-  random_size_cut = false;
-}
-
 }  // namespace vorn

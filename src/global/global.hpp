@@ -6,6 +6,16 @@
 // brought a typed length or depth within bounds. The dialogues print every
 // result; the functions that turn a specification into a multifraction
 // (THEFRAC, THEBOUNDARY, RANDOMUNITALFRAC) print nothing.
+//
+// Formula solving (menus "M" and "G"): a formula is a conjunction of atomic
+// formulas "left relation right" whose terms are words over variables
+// (capital letters) and parameters (small letters, fixed generators). The
+// parsed formula is a STRING_LIST E of 3 entries per atomic formula: left
+// term, relation name, right term. PARSEFORMULA sets the globals below; they
+// describe the last formula parsed until the next one. A search lists the
+// tuples of words (positive words for "M", freely reduced signed words for
+// "G") that satisfy the formula, each new one up to equivalence announced at
+// once; NBSOL counts them and restarts with every search.
 #pragma once
 
 #include <cstdint>
@@ -78,6 +88,50 @@ void COMPARETWOFRAC();        // menu "T": compare two multifractions
 void ANALYZETWOFRACTIONS();   // menu "Y": ANALYZE with the options "LA" and "LMz"
 void EMBEDDING();             // menu "3"
 void GCDPRESERVE();           // menu "4"
+
+// Clock units the divisor lists of menu "D" run before the user is asked
+// whether to go on (30; tests raise it so that no question comes).
+extern double divisors_time_limit;
+
+// ------------------------------------------------------- formula solving
+
+constexpr int32_t MAXNBVAR = 4;  // most variables a search handles
+
+extern int32_t NBEQ;                  // atomic formulas of the last formula; 0 = refused or empty
+extern std::string THEVAR;            // its variables, in order of first occurrence
+extern int32_t NBVAR;                 // length of THEVAR
+extern std::string THEPARAM;          // its parameters, in order of first occurrence
+extern int32_t NBPARAM;               // length of THEPARAM
+extern bool EQUALLENGTHOPTION;        // "$L": search each length separately
+extern bool PAIRWISEDISTINCTOPTION;   // "$D": values pairwise not equivalent
+extern bool INCREASINGOPTION;         // "$I": values strictly increasing in shortlex order
+extern int32_t NBSOL;                 // solutions announced by the current search
+extern bool formula_search_stopped;   // the last search stopped early (too many words, full lists)
+
+// True iff REL names an available relation: "=", "\diveL", ... or one of
+// them behind "\not".
+bool is_formula_relation(const std::string& REL);
+
+// Prints the help of the formula language and reads the formula line into CODE.
+void ENTERFORMULA(std::string& CODE);
+// Parses CODE (a formula or the number of a prerecorded one) into E and the
+// globals above and prints its summary; NBEQ = 0 when it is refused or empty.
+void PARSEFORMULA(std::string CODE, STRING_LIST& E);
+// The word of term T with each variable replaced by its value in U.
+std::string EVAL(const std::string& T, const STRING_LIST& U);
+// Searches the tuples of words up to length L (exactly L under "$L");
+// OPTION 'G' searches freely reduced signed words, any other positive words.
+void SOLVE(const STRING_LIST& E, int32_t L, char OPTION);
+// Tests the candidate U (L variables) against the options and E; a new
+// solution is appended to the parallel lists LU..LX and announced.
+void CHECKSOL(const STRING_LIST& U, const STRING_LIST& E, int32_t L, STRING_LIST& LU,
+              STRING_LIST& LV, STRING_LIST& LW, STRING_LIST& LX, char OPTION);
+// Writes the line of solution NBSOL: the values and the terms of each
+// atomic formula (normal forms unless OPTION is 'G').
+void ANNOUNCESOL(const STRING_LIST& U, const STRING_LIST& E, char OPTION);
+
+// Returns the formula globals to their start-up values.
+void reset_formula_state();
 
 // Returns the unit's state to its start-up values.
 void reset_global_state();

@@ -7,18 +7,19 @@
 
 namespace vorn {
 
+double divisors_time_limit = 30;
+
 namespace {
 
 // The clock of the divisor lists (the experiments, the closures and the
 // reducts use clocks 1 to 3) and its duration before the user is asked.
 constexpr int divisors_clock = 4;
-constexpr double divisors_duration = 30;
 
 // The divisors of U on one side, under duration control.
 STRING_LIST timed_divisors(const std::string& U, bool left) {
   ABORT = false;
   STARTCLOCK(divisors_clock);
-  MAXDURATION[divisors_clock] = divisors_duration;
+  MAXDURATION[divisors_clock] = divisors_time_limit;
   return divisors_under_duration(U, left, divisors_clock);
 }
 

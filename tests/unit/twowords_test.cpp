@@ -21,6 +21,7 @@ class TwoWords : public ::testing::Test {
     reset_reversing_state();
     reset_presentation_state();
     reset_garside_state();
+    reset_global_state();
     MAXNBREV = 1000;
     MAXLENGTHREV = 1000;
   }
@@ -62,6 +63,7 @@ TEST_F(TwoWords, FullDivisorListSaysSoOnItsLine) {
   ASSERT_TRUE(HOMOGENEOUS);
   MAXNBREV = 20000;
   MAXLENGTHREV = 20000;
+  divisors_time_limit = 1e9;  // a slow (sanitized) build must not see the question
   feed_console(std::string(MAXLIST, 'a') + "\n");
   testing::internal::CaptureStdout();
   LISTDIVISORS();
