@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,11 +57,55 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-int count_matches(const std::string& text, const std::regex& pattern) {
+// LINE fits PATTERN, where "%" stands for one or more decimal digits and
+// every other character for itself.
+bool fits(const std::string& LINE, const std::string& PATTERN) {
+  size_t i = 0;
+  for (const char c : PATTERN) {
+    if (c != '%') {
+      if (i >= LINE.size() || LINE[i] != c) return false;
+      ++i;
+      continue;
+    }
+    const size_t start = i;
+    while (i < LINE.size() && LINE[i] >= '0' && LINE[i] <= '9') ++i;
+    if (i == start) return false;
+  }
+  return i == LINE.size();
+}
+
+// The lines of TEXT that fit one of the PATTERNS.
+int count_fitting(const std::string& TEXT, const std::vector<std::string>& PATTERNS) {
   int n = 0;
-  for (const std::string& line : lines_of(text))
-    if (std::regex_match(line, pattern)) ++n;
+  for (const std::string& line : lines_of(TEXT)) {
+    for (const std::string& pattern : PATTERNS) {
+      if (fits(line, pattern)) {
+        ++n;
+        break;
+      }
+    }
+  }
   return n;
+}
+
+// The count lines of the proportion experiment for samples of SIZE.
+std::vector<std::string> sample_patterns(int SIZE) {
+  std::vector<std::string> patterns;
+  const std::string count = std::to_string(SIZE);
+  for (const int L : {8, 16, 24, 32, 40})
+    patterns.push_back(std::string(5 - count.size(), ' ') + count + " random fractions of length " +
+                       std::to_string(L) + " in %.% sec.");
+  return patterns;
+}
+
+// The ratio lines whose ratio is one of RATIOS and spread one of SPREADS.
+std::vector<std::string> ratio_patterns(const std::vector<std::string>& RATIOS,
+                                        const std::vector<std::string>& SPREADS) {
+  std::vector<std::string> patterns;
+  for (const std::string& R : RATIOS)
+    for (const std::string& V : SPREADS)
+      patterns.push_back("  average depth = %.%; ratio = " + R + " ± " + V);
+  return patterns;
 }
 
 TEST_F(Experiments, EveryConjectureTestStopsWhenTheThreeOreConditionHolds) {
@@ -154,8 +197,15 @@ TEST_F(Experiments, AllCrossesWithShortRays) {
 TEST_F(Experiments, AllCrossesRunToTheEndWithinTheirTime) {
   install(kA2tilde);
   const std::string out = run(CONJBALLEXPALL, "1\n4\n1000\n");
-  const std::regex ok("OK for all lcm-expansions stemming from [abc]?#[abc]?#[abc]?#[abc]?");
-  EXPECT_EQ(count_matches(out, ok), 256);
+  std::vector<std::string> crosses;
+  const std::string rays[] = {"", "a", "b", "c"};
+  for (const auto& x1 : rays)
+    for (const auto& x2 : rays)
+      for (const auto& x3 : rays)
+        for (const auto& x4 : rays)
+          crosses.push_back("OK for all lcm-expansions stemming from " + x1 + "#" + x2 + "#" + x3 +
+                            "#" + x4);
+  EXPECT_EQ(count_fitting(out, crosses), 256);
   EXPECT_EQ(out.find("COUNTER-EXAMPLE"), std::string::npos);
   EXPECT_NE(out.find(" all lcm-expansions of all 256 multifractions \n"), std::string::npos);
   EXPECT_EQ(NBEXP, 256);
@@ -189,11 +239,8 @@ TEST_F(Experiments, ProportionSamplesOfOneMultifraction) {
     EXPECT_NE(out.find(percents + "\n" + RECORDEDNAME[static_cast<size_t>(I)] + "\n"),
               std::string::npos);
   // Half of a sample of 1 is 0, never reached: no second estimate, spread 0.
-  const std::regex count(
-      "    1 random fractions of length (8|16|24|32|40) in \\d+\\.\\d\\d sec\\.");
-  const std::regex ratio("  average depth = \\d+\\.\\d\\d; ratio = [01]\\.000 ± 0\\.000");
-  EXPECT_EQ(count_matches(out, count), 30);
-  EXPECT_EQ(count_matches(out, ratio), 30);
+  EXPECT_EQ(count_fitting(out, sample_patterns(1)), 30);
+  EXPECT_EQ(count_fitting(out, ratio_patterns({"0.000", "1.000"}, {"0.000"})), 30);
   EXPECT_EQ(out.substr(out.size() - 47), "\n" + percents + "\n");
   // The last monoid of the list stays installed.
   EXPECT_EQ(THEGEN, "abc");
@@ -205,13 +252,10 @@ TEST_F(Experiments, ProportionSamplesOfOneMultifraction) {
 TEST_F(Experiments, ProportionSamplesReachTheirSize) {
   SETRECORDEDPRES();
   const std::string out = run(PROPORTIONMORETHANONEIRRED, "4\n1000\n");
-  const std::regex count(
-      "    4 random fractions of length (8|16|24|32|40) in \\d+\\.\\d\\d sec\\.");
-  const std::regex ratio(
-      "  average depth = \\d+\\.\\d\\d; ratio = (0\\.000|0\\.250|0\\.500|0\\.750|1\\.000) ± "
-      "(0\\.000|0\\.250|0\\.500|1\\.000)");
-  EXPECT_EQ(count_matches(out, count), 30);
-  EXPECT_EQ(count_matches(out, ratio), 30);
+  EXPECT_EQ(count_fitting(out, sample_patterns(4)), 30);
+  // The ratios of 4 draws, and their distances to the ratio of the first 2.
+  const std::vector<std::string> quarters = {"0.000", "0.250", "0.500", "0.750", "1.000"};
+  EXPECT_EQ(count_fitting(out, ratio_patterns(quarters, quarters)), 30);
 }
 
 TEST_F(Experiments, FirstRecordedTestStopsAtTheFirstMultifractionThatIsNotUnital) {
