@@ -62,6 +62,14 @@ void read_size(std::string W, int32_t& L, int32_t& N) {
   N = depth;
 }
 
+// The arms of an explicit cross "ab#bc#c#b". A "/" inside an arm is dropped:
+// it would split an entry of the boundary when the multifraction is written.
+STRING_LIST explicit_cross(const std::string& W) {
+  STRING_LIST X = STRTOLIST(W, '#');
+  for (int32_t I = 1; I <= X.L; ++I) ERASEALLCHAR("/", X.V[static_cast<size_t>(I)]);
+  return X;
+}
+
 // Rounds of trivial-pair insertion and derivation that one attempt of
 // RANDOMUNITALFRAC makes before it gives the word up: presentations with few
 // relations let free reduction cancel most of what is inserted.
@@ -201,7 +209,7 @@ STRING_LIST THEFRAC(const std::string& W) {
   if (W.empty()) return LIST("/");
   if (!REPEATFRAC) {
     if (!contains(W, '#')) return LIST(FRACFORM(W));
-    return BOUNDARY(STRTOLIST(W, '#'));
+    return BOUNDARY(explicit_cross(W));
   }
   const bool unital = contains(W, '$') || contains(W, '#');
   GENOPTION = contains(W, '#') ? '#' : '$';
@@ -218,7 +226,7 @@ STRING_LIST THEFRAC(const std::string& W) {
 }
 
 STRING_LIST THEBOUNDARY(const std::string& W) {
-  if (!starts_with_digit(W, '1')) return BOUNDARY(STRTOLIST(W, '#'));
+  if (!starts_with_digit(W, '1')) return BOUNDARY(explicit_cross(W));
   int32_t L = 0;
   int32_t N = 0;
   read_size(W, L, N);
@@ -265,6 +273,12 @@ void report_computation_cuts() {
   random_draws_exhausted = false;
   list_overflow = false;
   reducer_search_cut = false;
+}
+
+void reset_enterfrac_state() {
+  REPEATFRAC = false;
+  GENOPTION = 0;
+  random_size_cut = false;
 }
 
 }  // namespace vorn

@@ -56,8 +56,11 @@ STRING_LIST RANDOMUNITALFRAC(int32_t L, int32_t N, char OPTION);
 void ENTERFRAC(STRING_LIST& A);  // ENTERFRACSPECIF, then THEFRAC
 
 // Writes one line for each bound that stopped the last computation early
-// (list_overflow, reducer_search_cut, random_draws_exhausted) and clears it.
+// (random_size_cut, random_draws_exhausted, list_overflow,
+// reducer_search_cut) and clears it.
 void report_computation_cuts();
+// Returns REPEATFRAC, GENOPTION and random_size_cut to their start-up values.
+void reset_enterfrac_state();
 
 // ------------------------------------------------ reducing one multifraction
 

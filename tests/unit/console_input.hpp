@@ -5,13 +5,17 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "basics/basics.hpp"
 
 namespace vorn {
 
 // Standard input becomes TEXT (lines of answers); the end of input is cleared.
 inline void feed_console(const std::string& TEXT) {
-  const std::string path = testing::TempDir() + "vorn_console_input.txt";
+  // One file per process: ctest runs test processes side by side.
+  const std::string path =
+      testing::TempDir() + "vorn_console_input_" + std::to_string(getpid()) + ".txt";
   {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << TEXT;

@@ -151,6 +151,7 @@ TEST_F(EnterFrac, ExplicitSpecifications) {
       {"inverse outside the alphabet dropped", "aXb", "a//b"},
       {"blanks dropped", "a b/c", "ab/c"},
       {"central cross", "ab#bc#c#b", "abbc/cbc/cb/abb"},
+      {"separator inside a cross arm dropped", "a/b#c", "abc/abc"},
   };
   REPEATFRAC = false;
   for (const Row& row : rows) {

@@ -1,0 +1,71 @@
+// The command line: --seed, --help, --version and refused arguments.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "basics/basics.hpp"
+#include "console_input.hpp"
+#include "main/mainmenu.hpp"
+
+namespace vorn {
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+Outcome run(const std::vector<std::string>& ARGS, const std::string& INPUT = "Q\n") {
+  reset_all_units();
+  feed_console(INPUT);
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const int status = run_vorn(ARGS);
+  flush_output();
+  Outcome r{status, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+  return r;
+}
+
+// The random multifraction that menu "O" draws for "10/3".
+std::string drawn_multifraction(const std::vector<std::string>& ARGS) {
+  const Outcome r = run(ARGS, "O\n10/3\nN\nN\nQ\n");
+  EXPECT_EQ(r.status, 0);
+  const size_t at = r.out.find("    A = ");
+  if (at == std::string::npos) return "";
+  return r.out.substr(at, r.out.find(',', at) - at);
+}
+
+TEST(CommandLine, HelpVersionAndRefusals) {
+  const std::string usage = "usage: vorn [--seed N] [--help] [--version]\n";
+  Outcome r = run({"--help"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.rfind(usage, 0), 0u);
+  EXPECT_NE(r.out.find("--seed N"), std::string::npos);
+  EXPECT_EQ(r.out.find("MAIN MENU"), std::string::npos);  // no session
+  r = run({"--version"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "vorn 1.4\n");
+  const std::vector<std::vector<std::string>> refused = {
+      {"--bogus"}, {"--seed"}, {"--seed", "x"}, {"--seed", "-1"}, {"--seed="}, {"extra"}};
+  for (const auto& args : refused) {
+    SCOPED_TRACE(args.back());
+    r = run(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(usage), std::string::npos);
+  }
+}
+
+TEST(CommandLine, SeedGivesFreshDraws) {
+  const std::string plain = drawn_multifraction({});
+  ASSERT_FALSE(plain.empty());
+  EXPECT_EQ(drawn_multifraction({}), plain);  // the same draws on every run
+  EXPECT_EQ(drawn_multifraction({"--seed", "1"}), plain);
+  const std::string seeded = drawn_multifraction({"--seed", "12345"});
+  EXPECT_NE(seeded, plain);
+  EXPECT_EQ(drawn_multifraction({"--seed=12345"}), seeded);
+}
+
+}  // namespace
+}  // namespace vorn
