@@ -211,6 +211,49 @@ TEST_F(Experiments, AllCrossesRunToTheEndWithinTheirTime) {
   EXPECT_EQ(NBEXP, 256);
 }
 
+// Menu "U" on one multifraction, byte for byte but for the time figure: the
+// enumeration's question reads the console inside the timed part, and a
+// busy machine can then push the time past 0.005 units. (Menus "B", "C"
+// and "E" read nothing while they are timed and keep their transcripts.)
+TEST_F(Experiments, CrossConfluenceOfOneMultifraction) {
+  install(kA2tilde);
+  const std::string out = run(CONJCUNIFRANDOM, "a/a\nU\n");
+  const std::string time_lead = "total computation time ";
+  const size_t at = out.find(time_lead);
+  ASSERT_NE(at, std::string::npos);
+  const size_t end = out.find(" secs.\n", at);
+  ASSERT_NE(end, std::string::npos);
+  EXPECT_TRUE(fits(out.substr(at + time_lead.size(), end - at - time_lead.size()), "%.%"));
+  const std::string shown = out.substr(0, at + time_lead.size()) + "T" + out.substr(end);
+  EXPECT_EQ(shown,
+            kRule +
+                "\nThis procedure tests Conjecture C_unif: \n"
+                "    \"For every multifraction A, there exists a left-reduct nabla(A)\n"
+                "     of A such that every right-reduct of a left-reduces to nabla(A).\"\n"
+                "\n"
+                "Enter multifraction(s): type\n"
+                " - either a multifraction like \"ab/bc/cb\",\n"
+                " - or a signed word like \"abCBcb\",\n"
+                " - or \"l\" for (repeated) random multifractions of length l,\n"
+                " - or \"l/n\" for (repeated) random n-multifractions of length l.\n"
+                "In the last two cases, add \"#\" (resp. \"$\") to restrict to unital "
+                "multifractions \n"
+                "generated using lcm-expansions of central crosses (resp. using trivial pairs \n"
+                "and random relations).\n"
+                "    > \n"
+                "Cross-confluence for a/a: \n"
+                "\n"
+                "Computing all reducts is long; continue? Y(es)/N(o)/U(nlimited) \n"
+                "    > There are 2 left and 2 right reducts; uniform cross-confluence holds, "
+                "with \n"
+                "    nabla(A) = /.\n"
+                "\n"
+                "Conclusion: Conjecture C_unif was positively tested for 1 multifractions; \n"
+                "average length 2.00; average depth 2.00; total computation time T secs.\n" +
+                kRule + "\n");
+  EXPECT_EQ(NBEXP, 1);
+}
+
 TEST_F(Experiments, CrossConfluenceThatRunsOutOfTimeTestsNothing) {
   install(kA2tilde);
   // Bound 0 for a given multifraction: the enumeration asks at once, and "N"
