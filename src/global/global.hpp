@@ -22,6 +22,7 @@
 #include <string>
 
 #include "basics/basics.hpp"
+#include "graphs/graphs.hpp"
 
 namespace vorn {
 
@@ -71,6 +72,15 @@ void DISPLAYREDSTEPS(const STRING_LIST& A);     // strategy steps, as often as t
 void DISPLAYCROSSCONF(const STRING_LIST& A, const std::string& WRITEOPTION, double D);
 std::string THESTRAT(const std::string& W);  // four-letter strategy from the letters of W
 
+// ------------------------------------------------- comparing multifractions
+
+// A reduces to the trivial multifraction under the strategy "LM".
+bool UNITALFRAC(const STRING_LIST& A);
+// Reduces A step by step so as to follow the reduction of A·B⁻¹ level by
+// level; LN gets the steps applied to A, and REDSUMMARY the verdict
+// ("success with " or "miss with ", then the short texts of those steps).
+void ANALYZE(STRING_LIST A, const STRING_LIST& B, const std::string& OPTION, RED_LIST& LN);
+
 // ------------------------------------------------------------ menu entries
 
 void TREATTWOWORDS();         // menu "L": two elements, normal forms, lcm, gcd
@@ -78,7 +88,7 @@ void LISTDIVISORS();          // menu "D": the divisors of an element
 void SOLVEFORMULA(char C);    // menus "M" (monoid) and "G" (group)
 void TREATONEFRAC();          // menu "O": reduce one multifraction
 void COMPARETWOFRAC();        // menu "T": compare two multifractions
-void ANALYZETWOFRACTIONS();   // menu "Y"
+void ANALYZETWOFRACTIONS();   // menu "Y": ANALYZE with the options "LA" and "LMz"
 void EMBEDDING();             // menu "3"
 void GCDPRESERVE();           // menu "4"
 

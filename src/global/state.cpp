@@ -1,10 +1,8 @@
-// Menu procedures whose dialogues are not written yet: they return at once.
+// The start-up state of the dialogues: the formula globals, the last
+// multifraction specification and the time allowed to the divisor lists.
 #include "global/global.hpp"
 
 namespace vorn {
-
-void COMPARETWOFRAC() {}
-void ANALYZETWOFRACTIONS() {}
 
 void reset_global_state() {
   reset_formula_state();
