@@ -25,7 +25,7 @@ void install_a2tilde() {
 }
 
 // One draw of the test of Conjecture B per iteration, as menu "B" makes
-// them for the specification "l" (random lcm-expansions of crosses): draw,
+// them for the request "l" (random lcm-expansions of crosses): draw,
 // reduce tamely, check triviality. Run for a fixed time; items per second
 // is the number of multifractions tested per second.
 void ConjectureBRandom(benchmark::State& state) {

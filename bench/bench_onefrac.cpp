@@ -2,7 +2,7 @@
 // within the bound of 15 clock units, tame reduction, division) on
 // multifractions of growing length in A2tilde and on the multifractions the
 // catalogue suggests for its "M" monoids; and the random generators behind
-// length specifications. Counters: complete (1 when every reduct was listed
+// length requests. Counters: complete (1 when every reduct was listed
 // by atoms within the bounds, even if the edges overflowed), reducts
 // (vertices of the graph built).
 #include <benchmark/benchmark.h>

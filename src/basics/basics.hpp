@@ -3,8 +3,8 @@
 // records with their capacities.
 //
 // Letters: "a".."z" are generators, "A".."Z" their inverses; any other
-// character is not a letter. Words are std::string; the design counts
-// positions from 1, the code converts at the point of use.
+// character is not a letter. Words are std::string; positions in words
+// and lists count from 1, the code converts at the point of use.
 //
 // Lists: STRING_LIST, INTEGER_LIST and CHAR_LIST keep their entries at
 // V[1..L] (slot 0 is unused, or free for callers in INTEGER_LIST); L = -1

@@ -107,7 +107,7 @@ void EXPERIMENT1() {
   if (input_ended) return;
   clear_computation_cuts();
   // A given multifraction is the same at every pass: one pass says all.
-  // Random ones are drawn under clock 1, so that a specification whose
+  // Random ones are drawn under clock 1, so that a request whose
   // draws are all unital ("0", or a unital one) does not run for ever.
   STARTCLOCK(1);
   ABORT = false;

@@ -1,5 +1,5 @@
-// Entering multifractions: the specification prompts, the multifraction a
-// specification describes, and random unital multifractions.
+// Entering multifractions: the request prompts, the multifraction a
+// request describes, and random unital multifractions.
 #include <algorithm>
 #include <cmath>
 
@@ -34,13 +34,13 @@ void write_lines(std::initializer_list<const char*> lines) {
 }
 
 // Reads the answer line into W and sets REPEATFRAC from its first character.
-void read_specification(std::string& W) {
+void read_request(std::string& W) {
   write("    > ");
   W = read_line();
   REPEATFRAC = starts_with_digit(W, '0');
 }
 
-// The length L and depth N of a random specification whose "$", "#" and
+// The length L and depth N of a random request whose "$", "#" and
 // blanks are removed: "l/n", or "l" with a depth drawn near √l. Typed values
 // outside 0..max_random_length letters and 0..MAXLIST entries are brought
 // within them and raise random_size_cut.
@@ -152,7 +152,7 @@ void ENTERFRACSPECIF(std::string& W) {
       "generated using lcm-expansions of central crosses (resp. using trivial pairs ",
       "and random relations).",
   });
-  read_specification(W);
+  read_request(W);
   if (W.empty()) W = "/";
 }
 
@@ -167,7 +167,7 @@ void ENTERUNITALFRACSPECIF(std::string& W) {
       "By default, random unital multifractions are generated as lcm-expansions",
       "of central crosses; add \"$\" to use trivial pairs and random relations.",
   });
-  read_specification(W);
+  read_request(W);
   if (W.empty()) {
     W = "/";
     return;
@@ -200,7 +200,7 @@ void ENTERCROSSSPECIF(std::string& W) {
       " - or \"l\" for (repeated) random crosses of length l,",
       " - or \"l/n\" for (repeated) random crosses of length l and width n.",
   });
-  read_specification(W);
+  read_request(W);
   if (W.empty()) W = "#";
 }
 

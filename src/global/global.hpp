@@ -2,9 +2,9 @@
 // work with elements of the monoid and of the group.
 //
 // State: REPEATFRAC and GENOPTION describe the last multifraction
-// specification read; random_size_cut says that THEFRAC or THEBOUNDARY
+// request read; random_size_cut says that THEFRAC or THEBOUNDARY
 // brought a typed length or depth within bounds. The dialogues print every
-// result; the functions that turn a specification into a multifraction
+// result; the functions that turn a request into a multifraction
 // (THEFRAC, THEBOUNDARY, RANDOMUNITALFRAC) print nothing.
 //
 // Formula solving (menus "M" and "G"): a formula is a conjunction of atomic
@@ -28,24 +28,24 @@ namespace vorn {
 
 // ---------------------------------------------------- entering multifractions
 //
-// A specification is a multifraction text "ab/bc/cb", a signed word "abCBcb",
+// A request is a multifraction text "ab/bc/cb", a signed word "abCBcb",
 // a central cross "ab#bc#c#b", or a length "l" or "l/n" (possibly with "#" or
 // "$") asking for random multifractions; THEFRAC draws a fresh one at each
 // call on a length.
 
-extern bool REPEATFRAC;  // the last specification read starts with a digit: random ones
+extern bool REPEATFRAC;  // the last request read starts with a digit: random ones
 extern char GENOPTION;   // random unital multifractions: '#' lcm-expansions, '$' trivial pairs
 
-// Random specifications are bounded: at most this many letters (and at most
+// Random requests are bounded: at most this many letters (and at most
 // MAXLIST entries, at least one).
 constexpr int32_t max_random_length = 100000;
 // THEFRAC or THEBOUNDARY brought a typed length or depth within the bounds;
 // stays raised until the caller has reported it and cleared it.
 extern bool random_size_cut;
 
-void ENTERFRACSPECIF(std::string& W);        // prompt for a multifraction specification
+void ENTERFRACSPECIF(std::string& W);        // prompt for a multifraction request
 void ENTERUNITALFRACSPECIF(std::string& W);  // prompt for a unital one; sets GENOPTION too
-void ENTERCROSSSPECIF(std::string& W);       // prompt for a central cross specification
+void ENTERCROSSSPECIF(std::string& W);       // prompt for a central cross request
 STRING_LIST THEFRAC(const std::string& W);   // the multifraction W describes (random on a length)
 STRING_LIST THEBOUNDARY(const std::string& W);  // the boundary of the cross W describes
 // A random multifraction representing 1, of length about L and even depth N

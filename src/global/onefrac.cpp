@@ -212,7 +212,7 @@ void TREATONEFRAC() {
   random_draws_exhausted = false;
   list_overflow = false;
   reducer_search_cut = false;
-  // One multifraction is treated, even when the specification asks for
+  // One multifraction is treated, even when the request asks for
   // repeated random ones.
   const STRING_LIST A = THEFRAC(W);
   report_computation_cuts();

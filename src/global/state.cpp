@@ -1,5 +1,5 @@
 // The start-up state of the dialogues: the formula globals, the last
-// multifraction specification and the time allowed to the divisor lists.
+// multifraction request and the time allowed to the divisor lists.
 #include "global/global.hpp"
 
 namespace vorn {

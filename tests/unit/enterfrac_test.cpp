@@ -1,5 +1,5 @@
-// Entering multifractions: the specification prompts, the multifraction a
-// specification describes, and random unital multifractions.
+// Entering multifractions: the request prompts, the multifraction a
+// request describes, and random unital multifractions.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -77,7 +77,7 @@ TEST_F(EnterFrac, PromptsAndTheirAnswers) {
     void (*prompt)(std::string&);
     const std::string* text;
     std::string input;
-    std::string spec;
+    std::string request;
     bool repeat;
   };
   const Row rows[] = {
@@ -96,7 +96,7 @@ TEST_F(EnterFrac, PromptsAndTheirAnswers) {
     std::string W = "unchanged";
     REPEATFRAC = !row.repeat;
     EXPECT_EQ(run_prompt(row.prompt, row.input, W), *row.text);
-    EXPECT_EQ(W, row.spec);
+    EXPECT_EQ(W, row.request);
     EXPECT_EQ(REPEATFRAC, row.repeat);
   }
 }
@@ -108,7 +108,7 @@ TEST_F(EnterFrac, UnitalPrompt) {
   struct Row {
     const char* name;
     std::string input;
-    std::string spec;
+    std::string request;
     bool asked;
     char genoption;  // 0: not set by the prompt
   };
@@ -131,15 +131,15 @@ TEST_F(EnterFrac, UnitalPrompt) {
     std::string W;
     const std::string out = run_prompt(ENTERUNITALFRACSPECIF, row.input, W);
     EXPECT_EQ(out, kUnitalPrompt + (row.asked ? question : ""));
-    EXPECT_EQ(W, row.spec);
+    EXPECT_EQ(W, row.request);
     EXPECT_EQ(GENOPTION, row.genoption);
   }
 }
 
-TEST_F(EnterFrac, ExplicitSpecifications) {
+TEST_F(EnterFrac, ExplicitRequests) {
   struct Row {
     const char* name;
-    std::string spec;
+    std::string request;
     std::string frac;
   };
   const Row rows[] = {
@@ -156,17 +156,17 @@ TEST_F(EnterFrac, ExplicitSpecifications) {
   REPEATFRAC = false;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(FRAC(THEFRAC(row.spec)), row.frac);
+    EXPECT_EQ(FRAC(THEFRAC(row.request)), row.frac);
   }
   EXPECT_EQ(FRAC(THEBOUNDARY("ab#bc#c#b")), "abbc/cbc/cb/abb");
-  // A cross specification starting with 0 is explicit.
+  // A cross request starting with 0 is explicit.
   EXPECT_EQ(FRAC(THEBOUNDARY("0a#b")), "0ab/0ab");
 }
 
-TEST_F(EnterFrac, RandomSpecifications) {
+TEST_F(EnterFrac, RandomRequests) {
   struct Row {
     const char* name;
-    std::string spec;
+    std::string request;
     std::set<int32_t> depths;
     int32_t length;  // -1: not fixed
     bool unital;
@@ -187,7 +187,7 @@ TEST_F(EnterFrac, RandomSpecifications) {
     SCOPED_TRACE(row.name);
     std::set<std::string> drawn;
     for (int trial = 0; trial < 8; ++trial) {
-      const STRING_LIST A = THEFRAC(row.spec);
+      const STRING_LIST A = THEFRAC(row.request);
       ASSERT_GE(A.L, 0);
       EXPECT_TRUE(row.depths.count(A.L)) << FRAC(A);
       if (row.length >= 0) {
@@ -227,7 +227,7 @@ TEST_F(EnterFrac, RandomCrosses) {
 TEST_F(EnterFrac, SizesOutOfRangeAreBounded) {
   struct Row {
     const char* name;
-    std::string spec;
+    std::string request;
     int32_t depth;  // -1: not fixed
     int32_t length;
   };
@@ -241,7 +241,7 @@ TEST_F(EnterFrac, SizesOutOfRangeAreBounded) {
     SCOPED_TRACE(row.name);
     random_size_cut = false;
     list_overflow = false;
-    const STRING_LIST A = THEFRAC(row.spec);
+    const STRING_LIST A = THEFRAC(row.request);
     if (row.depth >= 0) {
       EXPECT_EQ(A.L, row.depth);
     }

@@ -138,7 +138,7 @@ TEST_F(Experiments, RandomConjectureBTestsWithNoTimeTestOneMultifraction) {
   HOMOGENEOUS = true;
   struct Row {
     const char* name;
-    const char* specification;
+    const char* request;
     const char* generation;
   };
   const Row rows[] = {
@@ -147,7 +147,7 @@ TEST_F(Experiments, RandomConjectureBTestsWithNoTimeTestOneMultifraction) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const std::string out = run(CONJBRANDOM, std::string(row.specification) + "\n0\n");
+    const std::string out = run(CONJBRANDOM, std::string(row.request) + "\n0\n");
     EXPECT_NE(out.find("Conclusion: Conjecture B was positively tested for \n"
                        "    1 random unital multifractions " +
                        std::string(row.generation) + "\n average length "),
