@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vorn {
@@ -138,6 +139,23 @@ struct STRING_MULTILIST {
 };
 
 extern bool list_overflow; // a list or multilist refused an entry beyond its capacity
+
+// The capacity rule of every list record (a count L, entries at V[1..L]):
+// appends ENTRY (an undefined list becomes empty first), or refuses it and
+// raises list_overflow when the list already holds MAXLIST entries.
+template <typename List, typename Entry>
+bool append_entry(List& A, Entry&& ENTRY) {
+  if (A.L < 0) A.L = 0;
+  if (A.L >= MAXLIST) {
+    list_overflow = true;
+    return false;
+  }
+  const auto n = static_cast<size_t>(A.L) + 1;
+  if (A.V.size() <= n) A.V.resize(n + 1);
+  A.V[n] = std::forward<Entry>(ENTRY);
+  A.L += 1;
+  return true;
+}
 
 // Appends an entry (an undefined list becomes empty first); false and
 // list_overflow when the list is full.

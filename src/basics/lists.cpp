@@ -11,20 +11,6 @@ bool list_overflow = false;
 
 namespace {
 
-template <typename List, typename Entry>
-bool append_entry(List& A, Entry&& entry) {
-  if (A.L < 0) A.L = 0;
-  if (A.L >= MAXLIST) {
-    list_overflow = true;
-    return false;
-  }
-  const auto n = static_cast<size_t>(A.L) + 1;
-  if (A.V.size() <= n) A.V.resize(n + 1);
-  A.V[n] = std::forward<Entry>(entry);
-  A.L += 1;
-  return true;
-}
-
 template <typename List>
 bool resize_list(List& A, int32_t N) {
   bool ok = true;

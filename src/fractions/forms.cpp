@@ -87,18 +87,7 @@ bool TRIVIALFRAC(const STRING_LIST& A) {
   return true;
 }
 
-bool list_append(FRAC_LIST& A, FRACTION F) {
-  if (A.L < 0) A.L = 0;
-  if (A.L >= MAXLIST) {
-    list_overflow = true;
-    return false;
-  }
-  const auto n = static_cast<size_t>(A.L) + 1;
-  if (A.V.size() <= n) A.V.resize(n + 1);
-  A.V[n] = std::move(F);
-  A.L += 1;
-  return true;
-}
+bool list_append(FRAC_LIST& A, FRACTION F) { return append_entry(A, std::move(F)); }
 
 void reset_fractions_state() { random_draws_exhausted = false; }
 

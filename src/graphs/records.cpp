@@ -11,20 +11,6 @@ BIT_MATRIX ACCESSIBLE;
 
 namespace {
 
-template <typename List, typename Entry>
-bool append_record(List& A, Entry&& entry) {
-  if (A.L < 0) A.L = 0;
-  if (A.L >= MAXLIST) {
-    list_overflow = true;
-    return false;
-  }
-  const auto n = static_cast<size_t>(A.L) + 1;
-  if (A.V.size() <= n) A.V.resize(n + 1);
-  A.V[n] = std::forward<Entry>(entry);
-  A.L += 1;
-  return true;
-}
-
 // The steps of one sign between vertices 1..n, as adjacency arrays: the
 // targets of vertex u are TARGET[START[u] .. START[u+1]-1]. Edges whose ends
 // are not vertices of the graph are left out.
@@ -131,8 +117,8 @@ bool right_side(const FRACTION& F) { return F.STAG == 'B' || F.STAG == 'R'; }
 
 }  // namespace
 
-bool list_append(RED_LIST& A, REDUCTION R) { return append_record(A, std::move(R)); }
-bool list_append(EDGE_LIST& A, EDGE E) { return append_record(A, std::move(E)); }
+bool list_append(RED_LIST& A, REDUCTION R) { return append_entry(A, std::move(R)); }
+bool list_append(EDGE_LIST& A, EDGE E) { return append_entry(A, std::move(E)); }
 
 void BIT_MATRIX::resize(int32_t n) {
   N = n < 0 ? 0 : n;
