@@ -8,6 +8,7 @@
 #include "main/mainmenu.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
+#include "fixture.hpp"
 
 namespace vorn {
 namespace {
@@ -15,9 +16,7 @@ namespace {
 class Division : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_all_units();
-    MAXNBREV = 1000;
-    MAXLENGTHREV = 1000;
+    start_from_startup_state();
     INSTALLPRESENTATION(ARTINREL("A323"), "-");
     HOMOGENEOUS = true;
   }

@@ -12,6 +12,7 @@
 #include "garside/garside.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
+#include "fixture.hpp"
 
 namespace vorn {
 namespace {
@@ -23,12 +24,7 @@ const std::string kCommuting = "ab=ba";
 class Divisors : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_basics_state();
-    reset_reversing_state();
-    reset_presentation_state();
-    reset_garside_state();
-    MAXNBREV = 1000;
-    MAXLENGTHREV = 1000;
+    start_from_startup_state();
   }
   static void install(const std::string& code, bool homogeneous) {
     INSTALLPRESENTATION(code, "-");

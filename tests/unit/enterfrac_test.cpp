@@ -12,6 +12,7 @@
 #include "presentation/presentation.hpp"
 #include "reductions/reductions.hpp"
 #include "reversing/reversing.hpp"
+#include "fixture.hpp"
 
 namespace vorn {
 namespace {
@@ -50,9 +51,7 @@ const std::string kCrossPrompt =
 class EnterFrac : public testing::Test {
  protected:
   void SetUp() override {
-    reset_all_units();
-    MAXNBREV = 1000;
-    MAXLENGTHREV = 1000;
+    start_from_startup_state();
     INSTALLPRESENTATION(kBraids4, "-");
   }
 };

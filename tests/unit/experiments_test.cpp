@@ -18,6 +18,7 @@
 #include "presentation/presentation.hpp"
 #include "reductions/reductions.hpp"
 #include "reversing/reversing.hpp"
+#include "fixture.hpp"
 
 namespace vorn {
 namespace {
@@ -29,11 +30,7 @@ const std::string kBraids4 = "a=a,b=b,c=c,aba=bab,bcb=cbc,ac=ca,";
 class Experiments : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_all_units();
-    MAXNBREV = 1000;
-    MAXLENGTHREV = 1000;
-    MAXNBVERTICES = 5000;
-    MAXNBEDGES = 5000;
+    start_from_startup_state();
   }
   static void install(const std::string& relations) {
     THEREL = relations;

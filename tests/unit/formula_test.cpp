@@ -13,6 +13,7 @@
 #include "global/global.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
+#include "fixture.hpp"
 
 namespace vorn {
 namespace {
@@ -23,13 +24,7 @@ const std::string kRightAngled = "a=a,b=b,c=c,ab=ba,ac=ca,";  // b and c are fre
 class Formula : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_basics_state();
-    reset_reversing_state();
-    reset_presentation_state();
-    reset_garside_state();
-    reset_global_state();
-    MAXNBREV = 1000;
-    MAXLENGTHREV = 1000;
+    start_from_startup_state();
   }
   // Installs a homogeneous presentation and records it as such.
   static void install(const std::string& code) {

@@ -11,6 +11,7 @@
 #include "console_input.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
+#include "fixture.hpp"
 
 namespace vorn {
 namespace {
@@ -18,12 +19,7 @@ namespace {
 class Garside : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_basics_state();
-    reset_reversing_state();
-    reset_presentation_state();
-    reset_garside_state();
-    MAXNBREV = 1000;
-    MAXLENGTHREV = 1000;
+    start_from_startup_state();
   }
   void TearDown() override { reset_garside_state(); }
 };

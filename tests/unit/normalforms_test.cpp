@@ -11,6 +11,7 @@
 #include "garside/garside.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
+#include "fixture.hpp"
 
 namespace vorn {
 namespace {
@@ -24,12 +25,7 @@ const std::string kDelta4 = "abacba";
 class NormalForms : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_basics_state();
-    reset_reversing_state();
-    reset_presentation_state();
-    reset_garside_state();
-    MAXNBREV = 1000;
-    MAXLENGTHREV = 1000;
+    start_from_startup_state();
   }
   // Installs an Artin-Tits presentation: homogeneous, complete for reversing.
   static void install(const std::string& code) {

@@ -14,6 +14,7 @@
 #include "presentation/presentation.hpp"
 #include "reductions/reductions.hpp"
 #include "reversing/reversing.hpp"
+#include "fixture.hpp"
 
 namespace vorn {
 namespace {
@@ -23,11 +24,7 @@ const std::string kRule = std::string(80, '=') + "\n";
 class OneFrac : public testing::Test {
  protected:
   void SetUp() override {
-    reset_all_units();
-    MAXNBREV = 1000;
-    MAXLENGTHREV = 1000;
-    MAXNBVERTICES = 5000;
-    MAXNBEDGES = 5000;
+    start_from_startup_state();
     feed_console("");
   }
 };

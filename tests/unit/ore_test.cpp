@@ -8,6 +8,7 @@
 #include "main/mainmenu.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
+#include "fixture.hpp"
 
 namespace vorn {
 namespace {
@@ -21,9 +22,7 @@ const std::string kNotConvergent = "As a consequence, multifraction reduction is
 class Ore : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_all_units();
-    MAXNBREV = 1000;
-    MAXLENGTHREV = 1000;
+    start_from_startup_state();
     MAXDURATION[1] = 1e9;
   }
   // Installs a Coxeter code with its basic and simple elements.

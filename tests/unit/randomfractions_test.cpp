@@ -10,6 +10,7 @@
 #include "presentation/presentation.hpp"
 #include "reductions/reductions.hpp"
 #include "reversing/reversing.hpp"
+#include "fixture.hpp"
 
 namespace vorn {
 namespace {
@@ -19,9 +20,7 @@ const char* const kBraids4 = "aba=bab, bcb=cbc, ac=ca";  // a Garside monoid: re
 class RandomFractions : public testing::Test {
  protected:
   void SetUp() override {
-    reset_all_units();
-    MAXNBREV = 1000;
-    MAXLENGTHREV = 1000;
+    start_from_startup_state();
   }
 };
 

@@ -7,6 +7,7 @@
 #include "main/mainmenu.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
+#include "fixture.hpp"
 
 namespace vorn {
 namespace {
@@ -14,9 +15,7 @@ namespace {
 class RandomWords : public testing::Test {
  protected:
   void SetUp() override {
-    reset_all_units();
-    MAXNBREV = 1000;
-    MAXLENGTHREV = 1000;
+    start_from_startup_state();
   }
 };
 

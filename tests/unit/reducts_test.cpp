@@ -13,6 +13,7 @@
 #include "presentation/presentation.hpp"
 #include "reductions/reductions.hpp"
 #include "reversing/reversing.hpp"
+#include "fixture.hpp"
 
 namespace vorn {
 namespace {
@@ -23,11 +24,7 @@ const std::string kRightAngled = "a=a,b=b,c=c,ab=ba,ac=ca,";  // b and c are fre
 class Reducts : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_all_units();
-    MAXNBREV = 1000;
-    MAXLENGTHREV = 1000;
-    MAXNBVERTICES = 5000;
-    MAXNBEDGES = 5000;
+    start_from_startup_state();
     MAXDURATION[3] = 1e9;  // no question about the duration
   }
   void TearDown() override { input_ended = false; }

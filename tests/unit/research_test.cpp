@@ -15,6 +15,7 @@
 #include "main/mainmenu.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
+#include "fixture.hpp"
 
 namespace vorn {
 namespace {
@@ -87,9 +88,7 @@ std::string gcd_by_divisors(const std::string& U, const std::string& V) {
 class Research : public testing::Test {
  protected:
   void SetUp() override {
-    reset_all_units();
-    MAXNBREV = 1000;
-    MAXLENGTHREV = 1000;
+    start_from_startup_state();
   }
 };
 

@@ -9,6 +9,7 @@
 #include "basics/basics.hpp"
 #include "garside/garside.hpp"
 #include "presentation/presentation.hpp"
+#include "fixture.hpp"
 
 namespace vorn {
 namespace {
@@ -16,12 +17,7 @@ namespace {
 class Reversing : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_basics_state();
-    reset_reversing_state();
-    reset_presentation_state();
-    reset_garside_state();
-    MAXNBREV = 1000;
-    MAXLENGTHREV = 1000;
+    start_from_startup_state();
   }
   static void install(const std::string& code, bool allexp3 = false) {
     INSTALLPRESENTATION(code, "-");

@@ -11,6 +11,7 @@
 #include "presentation/presentation.hpp"
 #include "reductions/reductions.hpp"
 #include "reversing/reversing.hpp"
+#include "fixture.hpp"
 
 namespace vorn {
 namespace {
@@ -20,9 +21,7 @@ const std::string kCommuting = "a=a,b=b,c=c,ab=ba,ac=ca,bc=cb,";
 class Strategies : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_all_units();
-    MAXNBREV = 1000;
-    MAXLENGTHREV = 1000;
+    start_from_startup_state();
   }
   // Installs a presentation whose relations keep lengths.
   static void install(const std::string& code) {

@@ -5,6 +5,7 @@
 #include "main/mainmenu.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
+#include "fixture.hpp"
 
 namespace vorn {
 namespace {
@@ -20,9 +21,7 @@ std::string captured(void (*operation)()) {
 class Transformations : public testing::Test {
  protected:
   void SetUp() override {
-    reset_all_units();
-    MAXNBREV = 1000;
-    MAXLENGTHREV = 1000;
+    start_from_startup_state();
   }
   static void install(const std::string& relations) {
     THEREL = relations;
