@@ -27,7 +27,8 @@ BENCHMARK(FreeReduceLongWord)->Arg(1000)->Arg(100000);
 
 void ShortlexSortWords(benchmark::State& state) {
   std::vector<std::string> words;
-  for (int i = 0; i < 2000; ++i) words.push_back(random_signed_word(static_cast<size_t>(i % 40), static_cast<unsigned>(i)));
+  for (int i = 0; i < 2000; ++i)
+    words.push_back(random_signed_word(static_cast<size_t>(i % 40), static_cast<unsigned>(i)));
   for (auto _ : state) {
     auto copy = words;
     std::sort(copy.begin(), copy.end(), vorn::SHORTLEXSMALLER);

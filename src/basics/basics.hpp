@@ -29,12 +29,12 @@ namespace vorn {
 
 // ---------------------------------------------------------------- console
 
-void write(std::string_view TEXT);        // writes TEXT, no line end
-void writeln(std::string_view TEXT = ""); // writes TEXT and a line end
-void write_int(int64_t N);                // writes N in decimal
-void write_real(double X);                // writes X with two decimals
-void flush_output();                      // flushes standard output
-bool at_line_start();                     // the last character written ends a line
+void write(std::string_view TEXT);         // writes TEXT, no line end
+void writeln(std::string_view TEXT = "");  // writes TEXT and a line end
+void write_int(int64_t N);                 // writes N in decimal
+void write_real(double X);                 // writes X with two decimals
+void flush_output();                       // flushes standard output
+bool at_line_start();                      // the last character written ends a line
 
 std::string read_line();  // one whole input line, without its line end
 char read_char();         // first character of the next line (' ' if empty)
@@ -48,97 +48,100 @@ bool has_option(std::string_view OPTION, char C);
 
 // ------------------------------------------------- clocks and duration control
 
-constexpr int NBCLOCKS = 32;    // clocks 1..32
-constexpr int NBDURATIONS = 20; // duration bounds 1..20
+constexpr int NBCLOCKS = 32;     // clocks 1..32
+constexpr int NBDURATIONS = 20;  // duration bounds 1..20
 
-extern std::array<double, NBCLOCKS + 1> CLOCK;          // start time of each clock
-extern std::array<double, NBDURATIONS + 1> MAXDURATION; // allowed duration per clock
-extern char CONTROL;          // last one-character answer to a question
-extern bool ABORT;            // the user declined to continue a long computation
-extern bool COUNTEREX;        // flag of the recorded test of the proportion experiment
-extern int32_t MAXNBVERTICES; // vertex bound when all reducts are listed
-extern int32_t MAXNBEDGES;    // edge bound when all reducts are listed
+extern std::array<double, NBCLOCKS + 1> CLOCK;           // start time of each clock
+extern std::array<double, NBDURATIONS + 1> MAXDURATION;  // allowed duration per clock
+extern char CONTROL;                                     // last one-character answer to a question
+extern bool ABORT;             // the user declined to continue a long computation
+extern bool COUNTEREX;         // flag of the recorded test of the proportion experiment
+extern int32_t MAXNBVERTICES;  // vertex bound when all reducts are listed
+extern int32_t MAXNBEDGES;     // edge bound when all reducts are listed
 
-double now_units();               // current date and time in days times 100000
-void PAUSE();                     // reads one character into CONTROL
-void STARTCLOCK(int I);           // CLOCK[I] := now
-double ELAPSEDTIME(int I);        // now minus CLOCK[I]
-void ASKDURATION(int I);          // asks the user for MAXDURATION[I]
-void CHECKDURATION(int I, std::string_view COMMENT); // asks whether to go on once clock I is past its bound
-void HRULE();                     // 80 "=" and a line end
-std::string INTTOSTR(int32_t N);  // decimal text of N
-int32_t STRTOINT(std::string_view U); // decimal value of a string of digits
+double now_units();         // current date and time in days times 100000
+void PAUSE();               // reads one character into CONTROL
+void STARTCLOCK(int I);     // CLOCK[I] := now
+double ELAPSEDTIME(int I);  // now minus CLOCK[I]
+void ASKDURATION(int I);    // asks the user for MAXDURATION[I]
+void CHECKDURATION(
+    int I, std::string_view COMMENT);  // asks whether to go on once clock I is past its bound
+void HRULE();                          // 80 "=" and a line end
+std::string INTTOSTR(int32_t N);       // decimal text of N
+int32_t STRTOINT(std::string_view U);  // decimal value of a string of digits
 
 // ------------------------------------------------------------------ chance
 
-int32_t RANDOM(int32_t N);        // uniform integer in 0..N-1 (0 when N <= 1)
-void set_random_seed(uint64_t SEED); // restarts the one generator from SEED
-constexpr uint64_t DEFAULT_SEED = 1; // seed at start-up: same draws on every run
+int32_t RANDOM(int32_t N);            // uniform integer in 0..N-1 (0 when N <= 1)
+void set_random_seed(uint64_t SEED);  // restarts the one generator from SEED
+constexpr uint64_t DEFAULT_SEED = 1;  // seed at start-up: same draws on every run
 
 // ------------------------------------------------------------------ letters
 
-bool ISPOSLETTER(char C);   // "a".."z"
-bool ISNEGLETTER(char C);   // "A".."Z"
-bool ISLETTER(char C);      // positive or negative letter
-char INVCHAR(char C);       // inverse letter; other characters unchanged
+bool ISPOSLETTER(char C);  // "a".."z"
+bool ISNEGLETTER(char C);  // "A".."Z"
+bool ISLETTER(char C);     // positive or negative letter
+char INVCHAR(char C);      // inverse letter; other characters unchanged
 
 // ------------------------------------------------------------------- words
 
-std::string INVSTR(const std::string& W);            // formal inverse
-bool ISPOSSTR(const std::string& W);                 // only positive letters
-bool FREEREDUCED(const std::string& W);              // no factor x INVCHAR(x)
-void FREEREDUCE(std::string& W);                     // free reduction in place
-bool SHORTLEXSMALLER(const std::string& U, const std::string& V); // strict shortlex order
+std::string INVSTR(const std::string& W);                          // formal inverse
+bool ISPOSSTR(const std::string& W);                               // only positive letters
+bool FREEREDUCED(const std::string& W);                            // no factor x INVCHAR(x)
+void FREEREDUCE(std::string& W);                                   // free reduction in place
+bool SHORTLEXSMALLER(const std::string& U, const std::string& V);  // strict shortlex order
 std::string SUBST(const std::string& U, const std::string& SOURCE,
-                  const std::string& IMAGE);         // letters of SOURCE replaced by IMAGE entries
-std::string PADDING(const std::string& W, std::string_view STYLE); // separators for display
-std::string THEPOSLETTERS(const std::string& U);     // distinct positive letters, first-occurrence order
-std::string THENEGLETTERS(const std::string& U);     // distinct negative letters, first-occurrence order
-std::string THELETTERS(const std::string& W);        // distinct positive letters, alphabetical
-int32_t NBLETTERS(const std::string& W);             // length of THELETTERS(W)
-void ERASEBLOCK(const std::string& U, std::string& W);   // deletes every occurrence of U
-void ERASEALLCHAR(const std::string& U, std::string& W); // deletes every character of U
+                  const std::string& IMAGE);  // letters of SOURCE replaced by IMAGE entries
+std::string PADDING(const std::string& W, std::string_view STYLE);  // separators for display
+std::string THEPOSLETTERS(
+    const std::string& U);  // distinct positive letters, first-occurrence order
+std::string THENEGLETTERS(
+    const std::string& U);                     // distinct negative letters, first-occurrence order
+std::string THELETTERS(const std::string& W);  // distinct positive letters, alphabetical
+int32_t NBLETTERS(const std::string& W);       // length of THELETTERS(W)
+void ERASEBLOCK(const std::string& U, std::string& W);    // deletes every occurrence of U
+void ERASEALLCHAR(const std::string& U, std::string& W);  // deletes every character of U
 
-std::string THESTRING(int32_t NN, int32_t M);              // NN-th word over M letters, shortlex
-std::string THEREFSTRING(int32_t NN, const std::string& WREF); // NN-th word over WREF, shortlex
-std::string THEELREFSTRING(int32_t NN, int32_t L, const std::string& WREF); // NN-th word of length L
-int32_t NBREFSTRING(int32_t L, const std::string& WREF);   // number of the last word of length <= L
-int32_t NBELREFSTRING(int32_t L, const std::string& WREF); // N^L
+std::string THESTRING(int32_t NN, int32_t M);  // NN-th word over M letters, shortlex
+std::string THEREFSTRING(int32_t NN, const std::string& WREF);  // NN-th word over WREF, shortlex
+std::string THEELREFSTRING(int32_t NN, int32_t L,
+                           const std::string& WREF);      // NN-th word of length L
+int32_t NBREFSTRING(int32_t L, const std::string& WREF);  // number of the last word of length <= L
+int32_t NBELREFSTRING(int32_t L, const std::string& WREF);  // N^L
 
 // Splits one atomic formula "u=v" or "u \\rel v" into left term, relation
 // name and right term; letters only in the terms, other characters skipped.
-void PARSEATOMICFORMULA(const std::string& W, std::string& TL, std::string& REL,
-                        std::string& TR);
+void PARSEATOMICFORMULA(const std::string& W, std::string& TL, std::string& REL, std::string& TR);
 
 // ------------------------------------------------------------------- lists
 
-constexpr int32_t MINLIST = 1;       // lowest index of a list
-constexpr int32_t MAXLIST = 5000;    // capacity of every list
-constexpr int32_t MAXSHORTLIST = 15; // capacity of a multilist
+constexpr int32_t MINLIST = 1;        // lowest index of a list
+constexpr int32_t MAXLIST = 5000;     // capacity of every list
+constexpr int32_t MAXSHORTLIST = 15;  // capacity of a multilist
 
 struct STRING_LIST {
-  int32_t L = 0;                              // number of entries; -1 = undefined
-  char S = 0;                                 // tag some callers set
-  std::vector<std::string> V = std::vector<std::string>(1); // entries V[1..L]
+  int32_t L = 0;                                             // number of entries; -1 = undefined
+  char S = 0;                                                // tag some callers set
+  std::vector<std::string> V = std::vector<std::string>(1);  // entries V[1..L]
 };
 
 struct CHAR_LIST {
   int32_t L = 0;
-  std::vector<char> V = std::vector<char>(1); // entries V[1..L]
+  std::vector<char> V = std::vector<char>(1);  // entries V[1..L]
 };
 
 struct INTEGER_LIST {
   int32_t L = 0;
-  std::vector<int32_t> V = std::vector<int32_t>(1); // entries V[1..L]; V[0] free for callers
+  std::vector<int32_t> V = std::vector<int32_t>(1);  // entries V[1..L]; V[0] free for callers
 };
 
 struct STRING_MULTILIST {
-  int32_t L = 0;                                            // number of component lists
-  std::vector<STRING_LIST> V = std::vector<STRING_LIST>(1); // components V[1..L]
-  std::array<int32_t, MAXSHORTLIST + 2> P{};                // place values, P[L+1] = 1
+  int32_t L = 0;                                             // number of component lists
+  std::vector<STRING_LIST> V = std::vector<STRING_LIST>(1);  // components V[1..L]
+  std::array<int32_t, MAXSHORTLIST + 2> P{};                 // place values, P[L+1] = 1
 };
 
-extern bool list_overflow; // a list or multilist refused an entry beyond its capacity
+extern bool list_overflow;  // a list or multilist refused an entry beyond its capacity
 
 // The capacity rule of every list record (a count L, entries at V[1..L]):
 // appends ENTRY (an undefined list becomes empty first), or refuses it and
@@ -173,14 +176,14 @@ STRING_LIST make_list(const std::vector<std::string>& WORDS);
 // Sets P[1..L+1] of D from the lengths of its components.
 void set_places(STRING_MULTILIST& D);
 
-STRING_LIST STRTOLIST(const std::string& W, char SEP);   // split at SEP, blanks skipped
-std::string LISTTOSTR(const STRING_LIST& A, char SEP);   // join with SEP; "$" if undefined
-void WRITELIST(const STRING_LIST& A, std::string_view STYLE); // console output by style flags
-INTEGER_LIST SPLITTING(int32_t NN, const STRING_MULTILIST& DD);   // mixed-radix digits of NN
-STRING_LIST MULTIELEMENT(int32_t NN, const STRING_MULTILIST& DD); // NN-th combination
+STRING_LIST STRTOLIST(const std::string& W, char SEP);           // split at SEP, blanks skipped
+std::string LISTTOSTR(const STRING_LIST& A, char SEP);           // join with SEP; "$" if undefined
+void WRITELIST(const STRING_LIST& A, std::string_view STYLE);    // console output by style flags
+INTEGER_LIST SPLITTING(int32_t NN, const STRING_MULTILIST& DD);  // mixed-radix digits of NN
+STRING_LIST MULTIELEMENT(int32_t NN, const STRING_MULTILIST& DD);  // NN-th combination
 
 // Returns the unit's state to its start-up values (clocks, flags, bounds,
 // the generator's seed); the console keeps its streams.
 void reset_basics_state();
 
-} // namespace vorn
+}  // namespace vorn

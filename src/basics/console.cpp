@@ -34,7 +34,7 @@ void note_read_at_end() {
   }
 }
 
-} // namespace
+}  // namespace
 
 void write(std::string_view TEXT) {
   if (TEXT.empty()) return;
@@ -110,4 +110,4 @@ bool has_option(std::string_view OPTION, char C) {
   return OPTION.find(C) != std::string_view::npos;
 }
 
-} // namespace vorn
+}  // namespace vorn

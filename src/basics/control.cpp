@@ -17,12 +17,11 @@ int32_t MAXNBEDGES = 0;
 
 namespace {
 std::mt19937_64 generator{DEFAULT_SEED};
-} // namespace
+}  // namespace
 
 double now_units() {
   using namespace std::chrono;
-  const double seconds =
-      duration<double>(system_clock::now().time_since_epoch()).count();
+  const double seconds = duration<double>(system_clock::now().time_since_epoch()).count();
   return seconds / 86400.0 * 100000.0;
 }
 
@@ -98,4 +97,4 @@ void reset_basics_state() {
   set_random_seed(DEFAULT_SEED);
 }
 
-} // namespace vorn
+}  // namespace vorn

@@ -29,7 +29,7 @@ bool resize_list(List& A, int32_t N) {
   return ok;
 }
 
-} // namespace
+}  // namespace
 
 bool list_append(STRING_LIST& A, std::string W) { return append_entry(A, std::move(W)); }
 bool list_append(INTEGER_LIST& A, int32_t N) { return append_entry(A, N); }
@@ -144,4 +144,4 @@ STRING_LIST MULTIELEMENT(int32_t NN, const STRING_MULTILIST& DD) {
   return result;
 }
 
-} // namespace vorn
+}  // namespace vorn

@@ -23,9 +23,7 @@ std::string INVSTR(const std::string& W) {
   return result;
 }
 
-bool ISPOSSTR(const std::string& W) {
-  return std::all_of(W.begin(), W.end(), ISPOSLETTER);
-}
+bool ISPOSSTR(const std::string& W) { return std::all_of(W.begin(), W.end(), ISPOSLETTER); }
 
 bool FREEREDUCED(const std::string& W) {
   for (size_t i = 1; i < W.size(); ++i)
@@ -108,7 +106,7 @@ std::string distinct_in_order(const std::string& U, Test test) {
   }
   return result;
 }
-} // namespace
+}  // namespace
 
 std::string THEPOSLETTERS(const std::string& U) { return distinct_in_order(U, ISPOSLETTER); }
 std::string THENEGLETTERS(const std::string& U) { return distinct_in_order(U, ISNEGLETTER); }
@@ -170,8 +168,8 @@ std::string THEELREFSTRING(int32_t NN, int32_t L, const std::string& WREF) {
   for (int32_t i = 0; i < L; ++i) {
     int64_t d = nn % n;
     if (d < 0) d += n;
-    result.insert(result.begin(), d == 0 ? WREF[static_cast<size_t>(n - 1)]
-                                         : WREF[static_cast<size_t>(d - 1)]);
+    result.insert(result.begin(),
+                  d == 0 ? WREF[static_cast<size_t>(n - 1)] : WREF[static_cast<size_t>(d - 1)]);
     nn = (nn + n - 1) / n;
   }
   return result;
@@ -189,7 +187,7 @@ int64_t power_saturated(int64_t base, int32_t exponent) {
   }
   return result;
 }
-} // namespace
+}  // namespace
 
 int32_t NBREFSTRING(int32_t L, const std::string& WREF) {
   const auto n = static_cast<int64_t>(WREF.size());
@@ -202,4 +200,4 @@ int32_t NBELREFSTRING(int32_t L, const std::string& WREF) {
   return saturate(power_saturated(static_cast<int64_t>(WREF.size()), L));
 }
 
-} // namespace vorn
+}  // namespace vorn

@@ -70,13 +70,13 @@ void DISPLAYSIMPLEELTS(const std::string& OPTION);   // writes the simple elemen
 // also gets its 3- and 4-Ore flags, one satisfying the 3-Ore condition its
 // 4-Ore flag. A counterexample holds its elements joined by "/" and is
 // written only when its condition fails.
-extern bool ISRIGHT2ORE;  // the right 2-Ore condition holds on the right-basic elements
-extern bool ISRIGHT3ORE;  // the right 3-Ore condition holds
-extern bool ISRIGHT4ORE;  // the right 4-Ore condition holds
-extern bool ISLEFT2ORE;   // the left 2-Ore condition holds on the left-basic elements
-extern bool ISLEFT3ORE;   // the left 3-Ore condition holds
-extern bool ISLEFT4ORE;   // the left 4-Ore condition holds
-extern bool IS3ORE;       // ISRIGHT3ORE and ISLEFT3ORE, as of the last check
+extern bool ISRIGHT2ORE;         // the right 2-Ore condition holds on the right-basic elements
+extern bool ISRIGHT3ORE;         // the right 3-Ore condition holds
+extern bool ISRIGHT4ORE;         // the right 4-Ore condition holds
+extern bool ISLEFT2ORE;          // the left 2-Ore condition holds on the left-basic elements
+extern bool ISLEFT3ORE;          // the left 3-Ore condition holds
+extern bool ISLEFT4ORE;          // the left 4-Ore condition holds
+extern bool IS3ORE;              // ISRIGHT3ORE and ISLEFT3ORE, as of the last check
 extern std::string CERIGHT2ORE;  // two right-basic elements without a common right multiple
 extern std::string CERIGHT3ORE;  // three failing the right 3-Ore condition
 extern std::string CERIGHT4ORE;  // four failing the right 4-Ore condition

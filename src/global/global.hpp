@@ -64,9 +64,9 @@ void reset_enterfrac_state();
 
 // ------------------------------------------------ reducing one multifraction
 
-void DISPLAYREVERSING(const STRING_LIST& A);    // what reversing does with A
+void DISPLAYREVERSING(const STRING_LIST& A);             // what reversing does with A
 void DISPLAYREDUCTION(const STRING_LIST& A, int32_t D);  // reducts, tame reduction, division
-void DISPLAYREDSTEPS(const STRING_LIST& A);     // strategy steps, as often as the user asks
+void DISPLAYREDSTEPS(const STRING_LIST& A);  // strategy steps, as often as the user asks
 // Whether A is cross-confluent; WRITEOPTION "W" names A in the heading; D
 // bounds the enumeration.
 void DISPLAYCROSSCONF(const STRING_LIST& A, const std::string& WRITEOPTION, double D);
@@ -83,14 +83,14 @@ void ANALYZE(STRING_LIST A, const STRING_LIST& B, const std::string& OPTION, RED
 
 // ------------------------------------------------------------ menu entries
 
-void TREATTWOWORDS();         // menu "L": two elements, normal forms, lcm, gcd
-void LISTDIVISORS();          // menu "D": the divisors of an element
-void SOLVEFORMULA(char C);    // menus "M" (monoid) and "G" (group)
-void TREATONEFRAC();          // menu "O": reduce one multifraction
-void COMPARETWOFRAC();        // menu "T": compare two multifractions
-void ANALYZETWOFRACTIONS();   // menu "Y": ANALYZE with the options "LA" and "LMz"
-void EMBEDDING();             // menu "3"
-void GCDPRESERVE();           // menu "4"
+void TREATTWOWORDS();        // menu "L": two elements, normal forms, lcm, gcd
+void LISTDIVISORS();         // menu "D": the divisors of an element
+void SOLVEFORMULA(char C);   // menus "M" (monoid) and "G" (group)
+void TREATONEFRAC();         // menu "O": reduce one multifraction
+void COMPARETWOFRAC();       // menu "T": compare two multifractions
+void ANALYZETWOFRACTIONS();  // menu "Y": ANALYZE with the options "LA" and "LMz"
+void EMBEDDING();            // menu "3"
+void GCDPRESERVE();          // menu "4"
 
 // Clock units the divisor lists of menu "D" run before the user is asked
 // whether to go on (30; tests raise it so that no question comes).
@@ -100,16 +100,16 @@ extern double divisors_time_limit;
 
 constexpr int32_t MAXNBVAR = 4;  // most variables a search handles
 
-extern int32_t NBEQ;                  // atomic formulas of the last formula; 0 = refused or empty
-extern std::string THEVAR;            // its variables, in order of first occurrence
-extern int32_t NBVAR;                 // length of THEVAR
-extern std::string THEPARAM;          // its parameters, in order of first occurrence
-extern int32_t NBPARAM;               // length of THEPARAM
-extern bool EQUALLENGTHOPTION;        // "$L": search each length separately
-extern bool PAIRWISEDISTINCTOPTION;   // "$D": values pairwise not equivalent
-extern bool INCREASINGOPTION;         // "$I": values strictly increasing in shortlex order
-extern int32_t NBSOL;                 // solutions announced by the current search
-extern bool formula_search_stopped;   // the last search stopped early (too many words, full lists)
+extern int32_t NBEQ;                 // atomic formulas of the last formula; 0 = refused or empty
+extern std::string THEVAR;           // its variables, in order of first occurrence
+extern int32_t NBVAR;                // length of THEVAR
+extern std::string THEPARAM;         // its parameters, in order of first occurrence
+extern int32_t NBPARAM;              // length of THEPARAM
+extern bool EQUALLENGTHOPTION;       // "$L": search each length separately
+extern bool PAIRWISEDISTINCTOPTION;  // "$D": values pairwise not equivalent
+extern bool INCREASINGOPTION;        // "$I": values strictly increasing in shortlex order
+extern int32_t NBSOL;                // solutions announced by the current search
+extern bool formula_search_stopped;  // the last search stopped early (too many words, full lists)
 
 // True iff REL names an available relation: "=", "\diveL", ... or one of
 // them behind "\not".
@@ -139,4 +139,4 @@ void reset_formula_state();
 // Returns the unit's state to its start-up values.
 void reset_global_state();
 
-} // namespace vorn
+}  // namespace vorn

@@ -10,4 +10,4 @@ void reset_global_state() {
   divisors_time_limit = 30;
 }
 
-} // namespace vorn
+}  // namespace vorn

@@ -118,7 +118,7 @@ void write_lines(const auto& lines) {
   for (const char* line : lines) writeln(line);
 }
 
-} // namespace
+}  // namespace
 
 void INITIALIZE() {
   MAXNBREV = 1000;
@@ -253,7 +253,7 @@ bool parse_seed(const std::string& text, uint64_t& seed) {
   return true;
 }
 
-} // namespace
+}  // namespace
 
 int run_vorn(const std::vector<std::string>& ARGS) {
   uint64_t seed = DEFAULT_SEED;
@@ -280,4 +280,4 @@ int run_vorn(const std::vector<std::string>& ARGS) {
   return 0;
 }
 
-} // namespace vorn
+}  // namespace vorn

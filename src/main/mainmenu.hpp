@@ -9,13 +9,13 @@
 
 namespace vorn {
 
-extern char MENU; // the last main-menu choice
+extern char MENU;  // the last main-menu choice
 
-void INITIALIZE();      // defaults, banner, catalogue, default monoid
-void ASKMENU();         // prints the menu and reads one character into MENU
-void HELP();            // prints the help text
-void RESETPARAMETERS(); // lets the user change MAXLENGTHREV and MAXNBREV
-void QUIT();            // prints the farewell line
+void INITIALIZE();       // defaults, banner, catalogue, default monoid
+void ASKMENU();          // prints the menu and reads one character into MENU
+void HELP();             // prints the help text
+void RESETPARAMETERS();  // lets the user change MAXLENGTHREV and MAXNBREV
+void QUIT();             // prints the farewell line
 
 // Runs the procedure that the main-menu letter C selects; other letters do nothing.
 void dispatch_menu(char C);
@@ -30,4 +30,4 @@ int run_vorn(const std::vector<std::string>& ARGS);
 // Returns every unit's state to its start-up values (for tests).
 void reset_all_units();
 
-} // namespace vorn
+}  // namespace vorn

@@ -84,16 +84,16 @@ void DISPLAYCUBECONDITIONS(const std::string& OPTION);  // the gcd-monoid verdic
 // --------------------------------------------------------- transformations
 
 void TRANSFORMPRESENTATION();  // asks which transformation to apply and runs it
-void RENAME();      // renames the generators to "a", "b", ... in the order of THEGEN
-void COMPACTIFY();  // identifies generators one by one while the result installs
-void ABELIANIZE();  // makes length-two relations commutations by identifications
+void RENAME();                 // renames the generators to "a", "b", ... in the order of THEGEN
+void COMPACTIFY();             // identifies generators one by one while the result installs
+void ABELIANIZE();             // makes length-two relations commutations by identifications
 
 // ------------------------------------------------------------- random words
 
-char RANDOMPOSGEN();                       // a generator: THEGEN[1 + (r mod NBGEN)], r below 100
-std::string RANDOMPOSSTR(int32_t L);       // L generators drawn by RANDOMPOSGEN
+char RANDOMPOSGEN();                        // a generator: THEGEN[1 + (r mod NBGEN)], r below 100
+std::string RANDOMPOSSTR(int32_t L);        // L generators drawn by RANDOMPOSGEN
 void CONJUGATE(std::string& W, int32_t P);  // moves the first P letters of W to its end
-void LOCALLYREVERSE(std::string& W, int32_t P);  // one reversing step on the letters at P, P + 1
+void LOCALLYREVERSE(std::string& W, int32_t P);     // one reversing step on the letters at P, P + 1
 void INSERTTRIVIALPAIR(std::string& W, int32_t P);  // inserts a random s·s⁻¹ or s⁻¹·s before P
 void DERIVEONE(std::string& W);  // one random derivation step, keeping the element of W
 

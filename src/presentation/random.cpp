@@ -51,7 +51,8 @@ void INSERTTRIVIALPAIR(std::string& W, int32_t P) {
   } else {
     pair = {INVCHAR(s), s};
   }
-  const auto at = static_cast<size_t>(std::clamp<int32_t>(P, 1, static_cast<int32_t>(W.size()) + 1)) - 1;
+  const auto at =
+      static_cast<size_t>(std::clamp<int32_t>(P, 1, static_cast<int32_t>(W.size()) + 1)) - 1;
   W.insert(at, pair);
 }
 

@@ -61,7 +61,8 @@ void RENAME() {
   for (char& c : newrel) c = SUBSTCHAR[c];
   INSTALLPRESENTATION(newrel, "-");
   write("Renaming: ");
-  for (const char c : initial_gen) write(std::string{c, ' ', '-', '>', ' ', SUBSTCHAR[c], ';', ' '});
+  for (const char c : initial_gen)
+    write(std::string{c, ' ', '-', '>', ' ', SUBSTCHAR[c], ';', ' '});
 }
 
 void COMPACTIFY() {

@@ -98,11 +98,12 @@ std::string SFLEXCUT(int32_t I, const std::string& X);  // X without that letter
 // reverse order; "t" top-down walk; "3" the shrinking-sweep walk; "W" print
 // every step, "w" print a summary.
 
-extern int32_t NBRED;             // last STRATREDUCE: total length of the reducers applied
-extern std::string REDSUMMARY;    // last STRATREDUCE: " " and ABSTRACT of each step
-extern INTEGER_LIST LEVELSUMMARY; // last STRATREDUCE: the level of each step
+extern int32_t NBRED;              // last STRATREDUCE: total length of the reducers applied
+extern std::string REDSUMMARY;     // last STRATREDUCE: " " and ABSTRACT of each step
+extern INTEGER_LIST LEVELSUMMARY;  // last STRATREDUCE: the level of each step
 
-std::string STRATNAME(const std::string& STRAT); // "left/maximal/bottom-up/alphabetical" and the like
+std::string STRATNAME(
+    const std::string& STRAT);  // "left/maximal/bottom-up/alphabetical" and the like
 // The reducer STRAT applies at level I of A; empty when none. A right
 // reducer is always one that RIGHTREDONE accepts at level I.
 std::string THEREDUCER(const STRING_LIST& A, int32_t I, const std::string& STRAT);
@@ -110,7 +111,7 @@ std::string THEREDUCER(const STRING_LIST& A, int32_t I, const std::string& STRAT
 // LEVELSUMMARY (untouched when the depth is at most 1). The walk stops early
 // only when LEVELSUMMARY is full (list_overflow is then raised).
 void STRATREDUCE(STRING_LIST& A, const std::string& STRAT);
-void STRATREDUCE(std::string& AA, const std::string& STRAT); // the same on a text form
+void STRATREDUCE(std::string& AA, const std::string& STRAT);  // the same on a text form
 // At most one left reduction by an atom, at the highest level that admits
 // one, then the trailing empty entries are dropped.
 void STRATREDCUTONE(STRING_LIST& A);
@@ -119,9 +120,9 @@ void STRATREDCUTONE(STRING_LIST& A);
 
 // Level 1 uses the right gcd of the first two entries, level I >= 2 the
 // greatest tame reducer FLEXGTR(I, a(I), a(I+1)); N is the starting depth.
-STRING_LIST REDTAME(const STRING_LIST& A);  // sweeps J = 0..(N-1) div 2 over levels 1..N-1-2J
-STRING_LIST REDTAMEB(const STRING_LIST& A); // one sweep over levels 1..N-1
-STRING_LIST REDTAMET(const STRING_LIST& A); // one sweep over levels N-1..1
+STRING_LIST REDTAME(const STRING_LIST& A);   // sweeps J = 0..(N-1) div 2 over levels 1..N-1-2J
+STRING_LIST REDTAMEB(const STRING_LIST& A);  // one sweep over levels 1..N-1
+STRING_LIST REDTAMET(const STRING_LIST& A);  // one sweep over levels N-1..1
 // REDTAME repeated until a pass changes nothing (EQUALLIST), at most
 // max_tame_passes passes; passing that bound raises tame_passes_cut.
 STRING_LIST REDTAMEIT(const STRING_LIST& A);
@@ -129,8 +130,8 @@ std::string REDTAME(const std::string& AA);  // text forms of the same
 std::string REDTAMEB(const std::string& AA);
 std::string REDTAMET(const std::string& AA);
 
-constexpr int32_t max_tame_passes = 100000; // bound on the passes of REDTAMEIT
-extern bool tame_passes_cut; // REDTAMEIT stopped at its bound; cleared by the caller
+constexpr int32_t max_tame_passes = 100000;  // bound on the passes of REDTAMEIT
+extern bool tame_passes_cut;  // REDTAMEIT stopped at its bound; cleared by the caller
 
 // ------------------------------------------------------ enumeration of reducts
 //
@@ -140,11 +141,12 @@ extern bool tame_passes_cut; // REDTAMEIT stopped at its bound; cleared by the c
 // "r" ranks and "t" tame marks after the enumeration; "W", "w" messages.
 // Vertex 1 of every graph is the starting multifraction.
 
-extern char ALLREDUCTSCONC;   // last LISTALLREDUCTS: '?' not completed, 'A'/'a' atoms, 'M'/'m' maximal (lower case: edges overflowed)
-extern char ALLRLREDUCTSCONC; // last LISTALLRLREDUCTS: '?' or 'S' succeeded
-extern int32_t LASTRIGHTREDUCT; // number of the last right reduct in the two-sided graph
-extern int32_t NBRIGHTREDUCTS;  // right reducts of the two-sided graph, the start included
-extern int32_t NBLEFTREDUCTS;   // vertices reached from the start by left steps, the start included
+extern char ALLREDUCTSCONC;      // last LISTALLREDUCTS: '?' not completed, 'A'/'a' atoms, 'M'/'m'
+                                 // maximal (lower case: edges overflowed)
+extern char ALLRLREDUCTSCONC;    // last LISTALLRLREDUCTS: '?' or 'S' succeeded
+extern int32_t LASTRIGHTREDUCT;  // number of the last right reduct in the two-sided graph
+extern int32_t NBRIGHTREDUCTS;   // right reducts of the two-sided graph, the start included
+extern int32_t NBLEFTREDUCTS;  // vertices reached from the start by left steps, the start included
 
 // Appends the one-step reducts of AA of sign SIGN to LR (NAME only) and their
 // steps to LN; OPTION chooses the reducers ("A") and the marks ("T", "U").
@@ -152,8 +154,7 @@ extern int32_t NBLEFTREDUCTS;   // vertices reached from the start by left steps
 void ADDALL1REDUCTS(const std::string& AA, const std::string& OPTION, char SIGN, FRAC_LIST& LR,
                     RED_LIST& LN);
 // LR and LN emptied, then the left ("L" in OPTION) and right ("R") one-step reducts.
-void LISTALL1REDUCTS(const std::string& AA, const std::string& OPTION, FRAC_LIST& LR,
-                     RED_LIST& LN);
+void LISTALL1REDUCTS(const std::string& AA, const std::string& OPTION, FRAC_LIST& LR, RED_LIST& LN);
 // "r", "b", "t" for each of AA1, AA2, AA3 that AA is EQUIVPFRAC to, in that order.
 std::string COMPAR3(const std::string& AA, const std::string& AA1, const std::string& AA2,
                     const std::string& AA3);

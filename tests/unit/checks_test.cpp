@@ -7,19 +7,17 @@
 
 #include "basics/basics.hpp"
 #include "console_input.hpp"
+#include "fixture.hpp"
 #include "garside/garside.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
-#include "fixture.hpp"
 
 namespace vorn {
 namespace {
 
 class Checks : public ::testing::Test {
  protected:
-  void SetUp() override {
-    start_from_startup_state();
-  }
+  void SetUp() override { start_from_startup_state(); }
 };
 
 void install(const std::string& code) {

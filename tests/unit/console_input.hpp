@@ -1,11 +1,11 @@
 // Feeds prepared answers to the console reads of the code under test.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "basics/basics.hpp"
 

@@ -9,10 +9,10 @@
 
 #include "basics/basics.hpp"
 #include "console_input.hpp"
+#include "fixture.hpp"
 #include "garside/garside.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
-#include "fixture.hpp"
 
 namespace vorn {
 namespace {
@@ -23,9 +23,7 @@ const std::string kCommuting = "ab=ba";
 
 class Divisors : public ::testing::Test {
  protected:
-  void SetUp() override {
-    start_from_startup_state();
-  }
+  void SetUp() override { start_from_startup_state(); }
   static void install(const std::string& code, bool homogeneous) {
     INSTALLPRESENTATION(code, "-");
     ASSERT_EQ(INSTALLLOG, "");

@@ -6,13 +6,13 @@
 
 #include "basics/basics.hpp"
 #include "console_input.hpp"
+#include "fixture.hpp"
 #include "fractions/fractions.hpp"
 #include "global/global.hpp"
 #include "main/mainmenu.hpp"
 #include "presentation/presentation.hpp"
 #include "reductions/reductions.hpp"
 #include "reversing/reversing.hpp"
-#include "fixture.hpp"
 
 namespace vorn {
 namespace {

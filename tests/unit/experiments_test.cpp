@@ -11,6 +11,7 @@
 
 #include "basics/basics.hpp"
 #include "console_input.hpp"
+#include "fixture.hpp"
 #include "fractions/fractions.hpp"
 #include "garside/garside.hpp"
 #include "global/global.hpp"
@@ -18,7 +19,6 @@
 #include "presentation/presentation.hpp"
 #include "reductions/reductions.hpp"
 #include "reversing/reversing.hpp"
-#include "fixture.hpp"
 
 namespace vorn {
 namespace {
@@ -29,9 +29,7 @@ const std::string kBraids4 = "a=a,b=b,c=c,aba=bab,bcb=cbc,ac=ca,";
 
 class Experiments : public ::testing::Test {
  protected:
-  void SetUp() override {
-    start_from_startup_state();
-  }
+  void SetUp() override { start_from_startup_state(); }
   static void install(const std::string& relations) {
     THEREL = relations;
     INSTALLPRESENTATION(relations, "-");

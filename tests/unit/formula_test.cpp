@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "basics/basics.hpp"
+#include "fixture.hpp"
 #include "garside/garside.hpp"
 #include "global/global.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
-#include "fixture.hpp"
 
 namespace vorn {
 namespace {
@@ -23,9 +23,7 @@ const std::string kRightAngled = "a=a,b=b,c=c,ab=ba,ac=ca,";  // b and c are fre
 
 class Formula : public ::testing::Test {
  protected:
-  void SetUp() override {
-    start_from_startup_state();
-  }
+  void SetUp() override { start_from_startup_state(); }
   // Installs a homogeneous presentation and records it as such.
   static void install(const std::string& code) {
     INSTALLPRESENTATION(code, "-");

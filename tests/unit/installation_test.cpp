@@ -4,19 +4,17 @@
 #include <string>
 
 #include "basics/basics.hpp"
+#include "fixture.hpp"
 #include "garside/garside.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
-#include "fixture.hpp"
 
 namespace vorn {
 namespace {
 
 class Installation : public ::testing::Test {
  protected:
-  void SetUp() override {
-    start_from_startup_state();
-  }
+  void SetUp() override { start_from_startup_state(); }
 };
 
 // Installs CODE as the dialogue does (THEREL set first) and returns what was written.

@@ -40,12 +40,8 @@ TEST(Lists, WriteListStyles) {
     std::string out;
   };
   const Row rows[] = {
-      {",", "ab, 1, c"},
-      {", ", "ab, 1, c"},
-      {"1:;", "1: ab; 2: 1; 3: c; "},
-      {"/", "ab/1/c"},
-      {"*", "ab*1*c"},
-      {",RC", "ab, \n1, \nc\n"},
+      {",", "ab, 1, c"}, {", ", "ab, 1, c"}, {"1:;", "1: ab; 2: 1; 3: c; "},
+      {"/", "ab/1/c"},   {"*", "ab*1*c"},    {",RC", "ab, \n1, \nc\n"},
       {"", "ab1c"},
   };
   for (const auto& row : rows) {

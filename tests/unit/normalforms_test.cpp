@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "basics/basics.hpp"
+#include "fixture.hpp"
 #include "garside/garside.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
-#include "fixture.hpp"
 
 namespace vorn {
 namespace {
@@ -24,9 +24,7 @@ const std::string kDelta4 = "abacba";
 
 class NormalForms : public ::testing::Test {
  protected:
-  void SetUp() override {
-    start_from_startup_state();
-  }
+  void SetUp() override { start_from_startup_state(); }
   // Installs an Artin-Tits presentation: homogeneous, complete for reversing.
   static void install(const std::string& code) {
     INSTALLPRESENTATION(code, "-");

@@ -6,6 +6,7 @@
 
 #include "basics/basics.hpp"
 #include "console_input.hpp"
+#include "fixture.hpp"
 #include "fractions/fractions.hpp"
 #include "garside/garside.hpp"
 #include "global/global.hpp"
@@ -14,7 +15,6 @@
 #include "presentation/presentation.hpp"
 #include "reductions/reductions.hpp"
 #include "reversing/reversing.hpp"
-#include "fixture.hpp"
 
 namespace vorn {
 namespace {

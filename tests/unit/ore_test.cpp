@@ -4,11 +4,11 @@
 #include <string>
 
 #include "basics/basics.hpp"
+#include "fixture.hpp"
 #include "garside/garside.hpp"
 #include "main/mainmenu.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
-#include "fixture.hpp"
 
 namespace vorn {
 namespace {

@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "basics/basics.hpp"
+#include "fixture.hpp"
 #include "fractions/fractions.hpp"
 #include "main/mainmenu.hpp"
 #include "presentation/presentation.hpp"
 #include "reductions/reductions.hpp"
 #include "reversing/reversing.hpp"
-#include "fixture.hpp"
 
 namespace vorn {
 namespace {
@@ -19,9 +19,7 @@ const char* const kBraids4 = "aba=bab, bcb=cbc, ac=ca";  // a Garside monoid: re
 
 class RandomFractions : public testing::Test {
  protected:
-  void SetUp() override {
-    start_from_startup_state();
-  }
+  void SetUp() override { start_from_startup_state(); }
 };
 
 // In a Garside monoid every multifraction representing 1 reduces to a

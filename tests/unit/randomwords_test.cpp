@@ -4,19 +4,17 @@
 #include <map>
 
 #include "basics/basics.hpp"
+#include "fixture.hpp"
 #include "main/mainmenu.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
-#include "fixture.hpp"
 
 namespace vorn {
 namespace {
 
 class RandomWords : public testing::Test {
  protected:
-  void SetUp() override {
-    start_from_startup_state();
-  }
+  void SetUp() override { start_from_startup_state(); }
 };
 
 TEST_F(RandomWords, GeneratorDrawCoversTheRangeUnevenly) {
@@ -68,12 +66,9 @@ TEST_F(RandomWords, ConjugateAndLocalReversing) {
   }
   INSTALLPRESENTATION("aba=bab", "-");
   const Row local[] = {
-      {"right step", "Ab", 1, "baBA"},
-      {"left step", "aB", 1, "BAba"},
-      {"positive pair", "ab", 1, "ab"},
-      {"last position", "Ab", 2, "Ab"},
-      {"position zero", "Ab", 0, "Ab"},
-      {"same generator", "Aa", 1, ""},
+      {"right step", "Ab", 1, "baBA"},  {"left step", "aB", 1, "BAba"},
+      {"positive pair", "ab", 1, "ab"}, {"last position", "Ab", 2, "Ab"},
+      {"position zero", "Ab", 0, "Ab"}, {"same generator", "Aa", 1, ""},
   };
   for (const auto& row : local) {
     SCOPED_TRACE(row.name);

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "basics/basics.hpp"
+#include "fixture.hpp"
 #include "fractions/fractions.hpp"
 #include "graphs/graphs.hpp"
 #include "main/mainmenu.hpp"
 #include "presentation/presentation.hpp"
 #include "reductions/reductions.hpp"
 #include "reversing/reversing.hpp"
-#include "fixture.hpp"
 
 namespace vorn {
 namespace {

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "basics/basics.hpp"
+#include "fixture.hpp"
 #include "garside/garside.hpp"
 #include "global/global.hpp"
 #include "main/mainmenu.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
-#include "fixture.hpp"
 
 namespace vorn {
 namespace {
@@ -87,9 +87,7 @@ std::string gcd_by_divisors(const std::string& U, const std::string& V) {
 
 class Research : public testing::Test {
  protected:
-  void SetUp() override {
-    start_from_startup_state();
-  }
+  void SetUp() override { start_from_startup_state(); }
 };
 
 // Whatever monoid had its simple elements computed last, "3" lists the 13

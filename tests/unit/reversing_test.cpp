@@ -7,18 +7,16 @@
 #include <string>
 
 #include "basics/basics.hpp"
+#include "fixture.hpp"
 #include "garside/garside.hpp"
 #include "presentation/presentation.hpp"
-#include "fixture.hpp"
 
 namespace vorn {
 namespace {
 
 class Reversing : public ::testing::Test {
  protected:
-  void SetUp() override {
-    start_from_startup_state();
-  }
+  void SetUp() override { start_from_startup_state(); }
   static void install(const std::string& code, bool allexp3 = false) {
     INSTALLPRESENTATION(code, "-");
     // The tables are what the engine reads; a failed cube condition (as for

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "basics/basics.hpp"
+#include "fixture.hpp"
 #include "fractions/fractions.hpp"
 #include "main/mainmenu.hpp"
 #include "presentation/presentation.hpp"
 #include "reductions/reductions.hpp"
 #include "reversing/reversing.hpp"
-#include "fixture.hpp"
 
 namespace vorn {
 namespace {
@@ -20,9 +20,7 @@ const std::string kCommuting = "a=a,b=b,c=c,ab=ba,ac=ca,bc=cb,";
 
 class Strategies : public ::testing::Test {
  protected:
-  void SetUp() override {
-    start_from_startup_state();
-  }
+  void SetUp() override { start_from_startup_state(); }
   // Installs a presentation whose relations keep lengths.
   static void install(const std::string& code) {
     const std::string relations = code[0] == 'A' ? ARTINREL(code) : code;

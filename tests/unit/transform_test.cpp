@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "basics/basics.hpp"
+#include "fixture.hpp"
 #include "main/mainmenu.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
-#include "fixture.hpp"
 
 namespace vorn {
 namespace {
@@ -20,9 +20,7 @@ std::string captured(void (*operation)()) {
 
 class Transformations : public testing::Test {
  protected:
-  void SetUp() override {
-    start_from_startup_state();
-  }
+  void SetUp() override { start_from_startup_state(); }
   static void install(const std::string& relations) {
     THEREL = relations;
     INSTALLPRESENTATION(relations, "-");

@@ -6,20 +6,18 @@
 
 #include "basics/basics.hpp"
 #include "console_input.hpp"
+#include "fixture.hpp"
 #include "garside/garside.hpp"
 #include "global/global.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
-#include "fixture.hpp"
 
 namespace vorn {
 namespace {
 
 class TwoWords : public ::testing::Test {
  protected:
-  void SetUp() override {
-    start_from_startup_state();
-  }
+  void SetUp() override { start_from_startup_state(); }
   void TearDown() override { reset_garside_state(); }
 };
 
