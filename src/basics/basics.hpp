@@ -58,14 +58,22 @@ extern bool ABORT;             // the user declined to continue a long computati
 extern bool COUNTEREX;         // flag of the recorded test of the proportion experiment
 extern int32_t MAXNBVERTICES;  // vertex bound when all reducts are listed
 extern int32_t MAXNBEDGES;     // edge bound when all reducts are listed
+extern bool batch_mode;        // --batch: the "is long; continue?" question is never asked
+
+// Interrupt (Ctrl-C): the signal handler requests it; long computations poll
+// it at their checks and stop as if the user had declined to continue.
+void request_interrupt();  // safe in a signal handler
+bool interrupt_requested();
+void clear_interrupt();
 
 double now_units();         // current date and time in days times 100000
 void PAUSE();               // reads one character into CONTROL
 void STARTCLOCK(int I);     // CLOCK[I] := now
 double ELAPSEDTIME(int I);  // now minus CLOCK[I]
 void ASKDURATION(int I);    // asks the user for MAXDURATION[I]
-void CHECKDURATION(
-    int I, std::string_view COMMENT);  // asks whether to go on once clock I is past its bound
+// Asks whether to go on once clock I is past its bound (never asks in batch
+// mode: goes on as if the answer were "U"); a pending interrupt sets ABORT.
+void CHECKDURATION(int I, std::string_view COMMENT);
 void HRULE();                          // 80 "=" and a line end
 std::string INTTOSTR(int32_t N);       // decimal text of N
 int32_t STRTOINT(std::string_view U);  // decimal value of a string of digits

@@ -1,5 +1,6 @@
 // Clocks, duration control, the one random generator and the number texts.
 #include <chrono>
+#include <csignal>
 #include <limits>
 #include <random>
 
@@ -14,6 +15,15 @@ bool ABORT = false;
 bool COUNTEREX = false;
 int32_t MAXNBVERTICES = 0;
 int32_t MAXNBEDGES = 0;
+bool batch_mode = false;
+
+namespace {
+volatile std::sig_atomic_t interrupt_flag = 0;
+}  // namespace
+
+void request_interrupt() { interrupt_flag = 1; }
+bool interrupt_requested() { return interrupt_flag != 0; }
+void clear_interrupt() { interrupt_flag = 0; }
 
 namespace {
 std::mt19937_64 generator{DEFAULT_SEED};
@@ -38,7 +48,16 @@ void ASKDURATION(int I) {
 }
 
 void CHECKDURATION(int I, std::string_view COMMENT) {
+  if (interrupt_requested()) {
+    ABORT = true;
+    return;
+  }
   if (!(ELAPSEDTIME(I) > MAXDURATION[I])) return;
+  if (batch_mode) {
+    CONTROL = 'U';
+    MAXDURATION[I] = 10000;
+    return;
+  }
   writeln();
   write("Computing ");
   write(COMMENT);
@@ -93,6 +112,8 @@ void reset_basics_state() {
   COUNTEREX = false;
   MAXNBVERTICES = 0;
   MAXNBEDGES = 0;
+  batch_mode = false;
+  clear_interrupt();
   list_overflow = false;
   set_random_seed(DEFAULT_SEED);
 }

@@ -225,7 +225,7 @@ void reset_all_units() {
 
 namespace {
 
-constexpr const char* kUsage = "usage: vorn [--seed N] [--help] [--version]";
+constexpr const char* kUsage = "usage: vorn [--seed N] [--batch] [--help] [--version]";
 
 void print_help() {
   std::printf("%s\n", kUsage);
@@ -238,6 +238,9 @@ void print_help() {
       "  --seed N    start the random generator from N (a non-negative integer),\n"
       "              so that random experiments draw a fresh sequence; without it\n"
       "              every run draws the same sequence\n"
+      "  --batch     never ask whether to continue a long computation: go on as\n"
+      "              if the answer were U (unlimited), so that a script's answers\n"
+      "              always meet the prompts they were written for\n"
       "  --help      print this text and exit\n"
       "  --version   print the version and exit\n");
 }
@@ -266,6 +269,10 @@ int run_vorn(const std::vector<std::string>& ARGS) {
     if (arg == "--version") {
       std::printf("vorn 1.4\n");
       return 0;
+    }
+    if (arg == "--batch") {
+      batch_mode = true;
+      continue;
     }
     if (arg == "--seed" && i + 1 < ARGS.size() && parse_seed(ARGS[i + 1], seed)) {
       ++i;
