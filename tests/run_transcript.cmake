@@ -1,10 +1,16 @@
-# Runs one console transcript: feeds INPUT to VORN, compares standard output
-# with EXPECTED byte for byte, prints a unified diff on mismatch.
+# Runs one console transcript: feeds INPUT to VORN (with the options listed in
+# ARGS_FILE, when it exists), compares standard output with EXPECTED byte for
+# byte, prints a unified diff on mismatch.
 get_filename_component(actual_dir ${ACTUAL} DIRECTORY)
 file(MAKE_DIRECTORY ${actual_dir})
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
-execute_process(COMMAND ${VORN}
+set(options "")
+if(EXISTS ${ARGS_FILE})
+  file(READ ${ARGS_FILE} options)
+  separate_arguments(options UNIX_COMMAND "${options}")
+endif()
+execute_process(COMMAND ${VORN} ${options}
                 INPUT_FILE ${INPUT}
                 OUTPUT_FILE ${ACTUAL}
                 ERROR_VARIABLE errors

@@ -106,8 +106,10 @@ void DISPLAYREDUCTION(const STRING_LIST& A, int32_t D) {
     write("The multifraction A admits " + INTTOSTR(LR.L) + " reducts; ");
     writeln(LI.L == 1 ? "all reduction sequences converge to" : irreducible_count(LI));
     write_reducts(LI, ". ");
-    if (SAVEOPTION && outcome == 'A')
+    if (outcome == 'A')
       WRITEGRAPH("LeftReducts", LR, LE, "All atomic left reducts of " + AA);
+    else
+      report_graph_overflow("LeftReducts");
   } else if (outcome == 'M' || outcome == 'm') {
     writeln("The complete list of reducts of A could not be determined (too large);");
     writeln("The sublist corresponding to maximal reduction steps has " + INTTOSTR(LR.L) +
@@ -116,8 +118,10 @@ void DISPLAYREDUCTION(const STRING_LIST& A, int32_t D) {
                       : irreducible_count(LI));
     write_reducts(LI, " ");
     writeln("(but it may be that some irreducible reducts are missed).");
-    if (SAVEOPTION && outcome == 'M')
+    if (outcome == 'M')
       WRITEGRAPH("LeftReducts", LR, LE, "All maximal left reducts of " + AA);
+    else
+      report_graph_overflow("LeftReducts");
   } else {
     writeln("The complete list of reducts of A could not be determined (too large),");
     writeln("hence no list of the irreducible reducts of A; one such irreducible reduct is ");

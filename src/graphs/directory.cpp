@@ -44,11 +44,14 @@ bool CHOOSEACCESSPATH() {
 
 void ACTIVATEGRAPHDRAWING() {
   writeln("This procedure lets the program produce external .dot files for reduction graphs.");
-  if (CHOOSEACCESSPATH()) SAVEOPTION = true;
+  if (!CHOOSEACCESSPATH()) return;
+  SAVEOPTION = true;
+  report_dot_availability();
 }
 
 void reset_graphs_state() {
   SAVEOPTION = false;
+  svg_rendering = false;
   ACCESSPATH.clear();
   ACCESSIBLE = BIT_MATRIX{};
 }

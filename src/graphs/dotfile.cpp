@@ -164,8 +164,10 @@ void WRITEGRAPH(const std::string& NAME, const FRAC_LIST& LR, const EDGE_LIST& L
   }
   out += " }\n";
   const std::string path = ACCESSPATH + NAME + ".dot";
-  if (save_graph_file(path, out))
+  if (save_graph_file(path, out)) {
     writeln("The graph of left-reducts of A is saved as \"" + path + "\". ");
+    DRAWGRAPH(path, LE.L);
+  }
 }
 
 void WRITEDOUBLEGRAPH(const std::string& NAME, const FRAC_LIST& LR, const FRAC_LIST& LRR,
@@ -212,6 +214,7 @@ void WRITEDOUBLEGRAPH(const std::string& NAME, const FRAC_LIST& LR, const FRAC_L
     out += "label=\"" + quoted_text(ABSTRACT(edge.N)) + "\"];\n";
   }
   out += " }\n";
+  int32_t links = 0;
   for (int32_t p = 1; p <= LRR.L; ++p) {
     const FRACTION& v = LRR.V[p];
     if (v.XTAG == 'X' && v.STAG != 'B') continue;
@@ -224,9 +227,11 @@ void WRITEDOUBLEGRAPH(const std::string& NAME, const FRAC_LIST& LR, const FRAC_L
     else
       out += "color=red,";
     out += "];\n";
+    ++links;
   }
   out += " }\n";
-  save_graph_file(ACCESSPATH + NAME + ".dot", out);
+  const std::string path = ACCESSPATH + NAME + ".dot";
+  if (save_graph_file(path, out)) DRAWGRAPH(path, LE.L + LER.L + links);
 }
 
 }  // namespace vorn

@@ -104,6 +104,30 @@ void WRITEDOUBLEGRAPH(const std::string& NAME, const FRAC_LIST& LR, const FRAC_L
 // line naming the file and the reason, and returns false.
 bool save_graph_file(const std::string& PATH, const std::string& CONTENT);
 
+// ------------------------------------------------------------------ drawing
+
+// When true (standard output is a terminal, or the option --svg was given),
+// every .dot file written is also drawn as an .svg file beside it by
+// Graphviz's dot, found on the PATH.
+extern bool svg_rendering;
+// Graphs with more edges are not drawn: dot's layout time grows quickly with
+// the size, to minutes past a few hundred edges.
+constexpr int32_t max_drawn_edges = 400;
+
+// The dot program on the PATH, "" when there is none.
+std::string find_dot_program();
+// Draws the graph file DOT_PATH (NB_EDGES edges) as the .svg file of the same
+// name when svg_rendering is on and dot is found, and says so in one line;
+// past max_drawn_edges one line says why it is not drawn. dot's warning about
+// the colour scheme of the file header is not shown.
+void DRAWGRAPH(const std::string& DOT_PATH, int32_t NB_EDGES);
+// With svg_rendering on and no dot on the PATH, one line saying that only
+// .dot files will be written.
+void report_dot_availability();
+// When SAVEOPTION is on, one line saying that the graph NAME was not written
+// because its edge list overflowed.
+void report_graph_overflow(const std::string& NAME);
+
 // --------------------------------------------------------------- dialogue
 
 void ACTIVATEGRAPHDRAWING();  // dialogue of menu entry "g"

@@ -1,6 +1,8 @@
 // Start-up, the main menu, the help text and the parameter dialogue.
 #include "main/mainmenu.hpp"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -225,7 +227,7 @@ void reset_all_units() {
 
 namespace {
 
-constexpr const char* kUsage = "usage: vorn [--seed N] [--batch] [--help] [--version]";
+constexpr const char* kUsage = "usage: vorn [--seed N] [--batch] [--svg] [--help] [--version]";
 
 void print_help() {
   std::printf("%s\n", kUsage);
@@ -241,6 +243,9 @@ void print_help() {
       "  --batch     never ask whether to continue a long computation: go on as\n"
       "              if the answer were U (unlimited), so that a script's answers\n"
       "              always meet the prompts they were written for\n"
+      "  --svg       draw every graph file written (menu g) as an .svg file beside\n"
+      "              it with Graphviz's dot; this is the default when standard\n"
+      "              output is a terminal\n"
       "  --help      print this text and exit\n"
       "  --version   print the version and exit\n");
 }
@@ -274,6 +279,10 @@ int run_vorn(const std::vector<std::string>& ARGS) {
       batch_mode = true;
       continue;
     }
+    if (arg == "--svg") {
+      svg_rendering = true;
+      continue;
+    }
     if (arg == "--seed" && i + 1 < ARGS.size() && parse_seed(ARGS[i + 1], seed)) {
       ++i;
       continue;
@@ -283,6 +292,7 @@ int run_vorn(const std::vector<std::string>& ARGS) {
     return 2;
   }
   set_random_seed(seed);
+  if (isatty(STDOUT_FILENO)) svg_rendering = true;
   run_session();
   return 0;
 }
