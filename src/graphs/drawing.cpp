@@ -56,7 +56,9 @@ int run_dot(const std::string& DOT, const std::string& SOURCE, const std::string
   posix_spawn_file_actions_adddup2(&actions, channel[1], STDERR_FILENO);
   posix_spawn_file_actions_addclose(&actions, channel[0]);
   posix_spawn_file_actions_addclose(&actions, channel[1]);
-  std::string arg0 = "dot", format = "-Tsvg", output = "-o", target = TARGET, source = SOURCE;
+  // A typed directory may begin with "-": dot must not take the file for an option.
+  std::string arg0 = "dot", format = "-Tsvg", output = "-o", target = TARGET,
+              source = SOURCE.starts_with('-') ? "./" + SOURCE : SOURCE;
   char* argv[] = {arg0.data(), format.data(), output.data(), target.data(), source.data(), nullptr};
   pid_t child = 0;
   const int spawned = posix_spawn(&child, DOT.c_str(), &actions, nullptr, argv, environ);

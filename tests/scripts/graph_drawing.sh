@@ -56,6 +56,20 @@ for options in "" --svg; do
   [ ! -s "$dir/LeftReducts.dot" ] || fail "LeftReducts.dot holds a partial graph"
 done
 
+# The same for a graph enumerated with maximal reducers only.
+run overflow-maximal "$PATH" a/b/c/a/b/c/a/b/c/a N
+has_line 'The graph "./LeftReducts.dot" is not written, because its edge list overflowed (more than 5000 edges).'
+
+# A dot that fails: one line says so; its messages reach standard error,
+# except the colour-scheme warning.
+fake=$work/fake-dot
+mkdir -p "$fake"
+printf '#!/bin/sh\necho "Warning: transparent is not a known color." >&2\necho "Error: no layout" >&2\nexit 1\n' >"$fake/dot"
+chmod +x "$fake/dot"
+run failing "$fake:$PATH" /b/cac/cb N --svg
+has_line 'dot could not draw "./LeftReducts.svg"; only the .dot file is written.'
+[ "$(cat "$dir/err.txt")" = "Error: no layout" ] || fail "standard error: $(cat "$dir/err.txt")"
+
 # Without dot on the PATH, one line at activation; the .dot files still come.
 run nodot /nonexistent /b/cac/cb N --svg
 has_line "Graphviz's dot is not on the PATH: only .dot files will be written."

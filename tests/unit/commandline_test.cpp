@@ -37,7 +37,7 @@ std::string drawn_multifraction(const std::vector<std::string>& ARGS) {
 }
 
 TEST(CommandLine, HelpVersionAndRefusals) {
-  const std::string usage = "usage: vorn [--seed N] [--batch] [--help] [--version]\n";
+  const std::string usage = "usage: vorn [--seed N] [--batch] [--svg] [--help] [--version]\n";
   Outcome r = run({"--help"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out.rfind(usage, 0), 0u);

@@ -176,9 +176,14 @@ TEST_F(OneFrac, ReductionReport) {
     MAXNBEDGES = row.edges;
     const std::string file = ACCESSPATH + "LeftReducts.dot";
     const bool written = row.outcome == 'A' || row.outcome == 'M';
+    const bool overflowed = row.outcome == 'a' || row.outcome == 'm';
     const std::string saved =
-        written ? "The graph of left-reducts of A is saved as \"" + file + "\". \n" : "";
-    // The saved line comes right after the list of irreducible reducts.
+        written      ? "The graph of left-reducts of A is saved as \"" + file + "\". \n"
+        : overflowed ? "The graph \"" + file +
+                           "\" is not written, because its edge list overflowed (more than " +
+                           std::to_string(row.edges) + " edges).\n"
+                     : "";
+    // The saved (or not saved) line comes right after the list of irreducible reducts.
     std::string expected = row.lines;
     expected.insert(expected.find("Using tame"), saved);
     EXPECT_EQ(captured([&] { DISPLAYREDUCTION(LIST(row.frac), 15); }), kNeedNot + expected + "\n");
