@@ -81,7 +81,7 @@ def read_run(path):
     pending = None  # the count line of menu I waiting for its ratio line
     for number, line in enumerate(lines):
         after = lines[number + 1] if number + 1 < len(lines) else ""
-        kind = next((k for text, k in STARTS if line.endswith(text) or text in line), None)
+        kind = next((k for text, k in STARTS if text in line), None)
         if kind is not None:
             current = Experiment(kind)
             experiments.append(current)
@@ -151,6 +151,10 @@ def merge(runs, replay):
         for seed, experiments in runs:
             print("seed %s: %s" % (seed, " ".join(e.kind for e in experiments) or "nothing"),
                   file=sys.stderr)
+            # Whatever else went wrong, a counter-example is never lost.
+            for experiment in experiments:
+                for text in experiment.counterexamples:
+                    print("   COUNTER-EXAMPLE, seed %s: %s" % (seed, text), file=sys.stderr)
         print("the runs do not hold the same experiments", file=sys.stderr)
         return 2
     print("Merged %d runs (seeds %s)." % (len(runs), ", ".join(seed for seed, _ in runs)))

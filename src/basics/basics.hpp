@@ -58,7 +58,7 @@ extern bool ABORT;             // the user declined to continue a long computati
 extern bool COUNTEREX;         // flag of the recorded test of the proportion experiment
 extern int32_t MAXNBVERTICES;  // vertex bound when all reducts are listed
 extern int32_t MAXNBEDGES;     // edge bound when all reducts are listed
-extern bool batch_mode;        // --batch: the "is long; continue?" question is never asked
+extern bool batch_mode;        // --batch: "is long; continue?" is never asked, PAUSE never waits
 
 // Interrupt (Ctrl-C): the signal handler requests it; long computations poll
 // it at their checks and stop as if the user had declined to continue.

@@ -35,7 +35,11 @@ double now_units() {
   return seconds / 86400.0 * 100000.0;
 }
 
-void PAUSE() { CONTROL = read_char(); }
+// A script run with --batch never waits: its next line is the answer to the
+// next question, not an Enter for the pause.
+void PAUSE() {
+  if (!batch_mode) CONTROL = read_char();
+}
 
 void STARTCLOCK(int I) { CLOCK[I] = now_units(); }
 

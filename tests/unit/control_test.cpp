@@ -44,5 +44,19 @@ TEST(Control, CheckDurationAnswersBatchAndInterrupt) {
   }
 }
 
+// After a counter-example the pause waits for a line, except in batch mode,
+// where the next line belongs to the script's next question.
+TEST(Control, PauseReadsALineUnlessBatch) {
+  for (const bool batch : {false, true}) {
+    SCOPED_TRACE(batch ? "batch" : "interactive");
+    start_from_startup_state();
+    feed_console("x\nC\n");
+    batch_mode = batch;
+    PAUSE();
+    EXPECT_EQ(read_char(), batch ? 'x' : 'C');
+    batch_mode = false;
+  }
+}
+
 }  // namespace
 }  // namespace vorn
