@@ -3,11 +3,14 @@
 // formulas with its summary, and running the searches.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "basics/basics.hpp"
 #include "global/global.hpp"
+#include "reversing/reversing.hpp"
 
 namespace vorn {
 
@@ -188,15 +191,24 @@ void SOLVEFORMULA(char OPTION) {
     return;
   }
   writeln("Search elements until which length?");
-  write("     > ");
-  const int32_t lmax = read_integer();
-  if (input_ended) {
+  int32_t lmax = 0;
+  if (!ask_integer("     > ", 0, std::numeric_limits<int32_t>::max(), false, lmax)) {
     writeln();
     return;
   }
   STRING_LIST E;
   PARSEFORMULA(code, E);
   if (NBEQ == 0 || NBVAR == 0) return;
+  // A parameter is a generator: another letter would make every test that
+  // meets it fail, and the search list nothing or nonsense.
+  const std::vector<std::string> foreign = foreign_characters(THEPARAM, THEGEN);
+  if (!foreign.empty()) {
+    writeln("Aborted: " + listed(foreign, true) +
+            (foreign.size() == 1 ? " is not a generator" : " are not generators") +
+            " of the current presentation; nothing is searched.");
+    return;
+  }
+  reversing_escaped = false;
   if (EQUALLENGTHOPTION) {
     for (int64_t length = 1; length <= lmax; ++length) {
       writeln();
@@ -209,6 +221,7 @@ void SOLVEFORMULA(char OPTION) {
     writeln("Elements of length at most " + INTTOSTR(lmax) + ":");
     SOLVE(E, lmax, OPTION);
   }
+  report_reversing_escape();
 }
 
 void reset_formula_state() {
