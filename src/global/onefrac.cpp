@@ -1,5 +1,7 @@
 // Reducing one multifraction (menu entry "O"): the reversing report, the
 // reduction report, strategy steps and cross-confluence.
+#include <vector>
+
 #include "fractions/fractions.hpp"
 #include "garside/garside.hpp"
 #include "global/global.hpp"
@@ -172,6 +174,11 @@ void DISPLAYREDSTEPS(const STRING_LIST& A) {
       write("    > ");
       W = read_line();
       if (input_ended) break;
+      // Only these letters choose a strategy: say what else was typed.
+      const std::vector<std::string> ignored = foreign_characters(W, "RAtz");
+      if (!ignored.empty())
+        writeln("Ignored characters that name no strategy: " + listed(ignored) +
+                " (R right, A atomic, t top-down, z antialpha).");
     }
   }
   writeln();

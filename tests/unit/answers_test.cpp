@@ -261,6 +261,14 @@ TEST_F(Answers, Numbers) {
   EXPECT_EQ(MAXDURATION[1], 2.0);
 }
 
+TEST_F(Answers, StrategyLetters) {
+  const std::string out = run([] { DISPLAYREDSTEPS(LIST("ab/bc/cb")); }, "Y\nr t-x\nN\n");
+  EXPECT_TRUE(holds(out,
+                    "    > Ignored characters that name no strategy: r, -, x (R right, A "
+                    "atomic, t top-down, z antialpha).\n"));
+  EXPECT_TRUE(holds(out, "The strategy \"left/maximal/top-down/alphabetical\" gives the steps"));
+}
+
 TEST_F(Answers, FormulaParametersAreGenerators) {
   const std::string out = run([] { SOLVEFORMULA('M'); }, "dX = Xd\n2\n");
   EXPECT_TRUE(holds(out,
