@@ -86,6 +86,14 @@ std::string listed(const std::vector<std::string>& TEXTS, bool QUOTED) {
   return text;
 }
 
+std::string not_generators(const std::vector<std::string>& FOREIGN, std::string_view GENERATORS) {
+  std::vector<std::string> generators;
+  for (const char g : GENERATORS) generators.emplace_back(1, g);
+  return listed(FOREIGN, true) +
+         (FOREIGN.size() == 1 ? " is not a generator" : " are not generators") +
+         "; the generators are " + listed(generators);
+}
+
 std::string integer_refusal(std::string_view ANSWER, int32_t LOW, int32_t HIGH, bool KEEP,
                             int32_t& VALUE) {
   int64_t value = 0;
@@ -132,11 +140,7 @@ std::string positive_word_refusal(std::string_view ANSWER, std::string_view GENE
     WORD = word;
     return "";
   }
-  std::vector<std::string> generators;
-  for (const char g : GENERATORS) generators.emplace_back(1, g);
-  return quoted(ANSWER) + listed(foreign, true) +
-         (foreign.size() == 1 ? " is not a generator" : " are not generators") +
-         "; the generators are " + listed(generators) + ", and 1 alone is the identity.";
+  return quoted(ANSWER) + not_generators(foreign, GENERATORS) + ", and 1 alone is the identity.";
 }
 
 bool ask_integer(std::string_view PROMPT, int32_t LOW, int32_t HIGH, bool KEEP, int32_t& VALUE) {

@@ -61,6 +61,9 @@ bool is_blank(char C);  // a blank or a tab: ignored in typed words
 std::vector<std::string> foreign_characters(std::string_view W, std::string_view KEEP);
 // The texts joined by ", ", each in double quotes when QUOTED.
 std::string listed(const std::vector<std::string>& TEXTS, bool QUOTED = false);
+// "\"d\" is not a generator; the generators are a, b, c" (or "... are not
+// generators; ..." for several).
+std::string not_generators(const std::vector<std::string>& FOREIGN, std::string_view GENERATORS);
 
 // A whole number from LOW to HIGH at the start of ANSWER; with KEEP, an
 // answer holding no number keeps VALUE.

@@ -269,12 +269,16 @@ TEST_F(Answers, StrategyLetters) {
   EXPECT_TRUE(holds(out, "The strategy \"left/maximal/top-down/alphabetical\" gives the steps"));
 }
 
-TEST_F(Answers, FormulaParametersAreGenerators) {
-  const std::string out = run([] { SOLVEFORMULA('M'); }, "dX = Xd\n2\n");
+TEST_F(Answers, Formulas) {
+  // A parameter that is no generator is refused and the formula asked again.
+  std::string out = run([] { SOLVEFORMULA('M'); }, "dX = Xd\naX = Xa\n1\n");
   EXPECT_TRUE(holds(out,
-                    "Aborted: \"d\" is not a generator of the current presentation; nothing "
-                    "is searched.\n"));
-  EXPECT_FALSE(holds(out, "Elements of length"));
+                    "     > Refused: \"d\" is not a generator; the generators are a, b, c.\n"
+                    "     > Search elements until which length?\n"));
+  EXPECT_TRUE(holds(out, "Elements of length at most 1:\n1: X = 1, with aX = "));
+  // Characters that the terms skip are named.
+  out = run([] { SOLVEFORMULA('G'); }, "X^-1 = Y, Y \\not= 1\n0\n");
+  EXPECT_TRUE(holds(out, "     > Ignored characters in the terms: ^, -, 1\n\nElements satisfying"));
 }
 
 TEST_F(Answers, EscapedReversingsAreSaid) {
