@@ -34,13 +34,6 @@ void write_lines(std::initializer_list<const char*> lines) {
   for (const char* line : lines) writeln(line);
 }
 
-// The whole number of DIGITS, saturated far beyond every bound checked.
-int64_t whole_number(const std::string& DIGITS) {
-  int64_t value = 0;
-  for (const char c : DIGITS) value = std::min<int64_t>(value * 10 + (c - '0'), int64_t{1} << 40);
-  return value;
-}
-
 bool all_digits(const std::string& W) {
   return !W.empty() && std::all_of(W.begin(), W.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -59,8 +52,9 @@ std::string random_request_refusal(const std::string& W, int32_t LOWEST) {
   if (!all_digits(length) || !all_digits(depth))
     return refused +
            "a random request is \"l\" or \"l/n\" in whole numbers, with \"#\" or \"$\" if wanted.";
-  if (whole_number(length) < LOWEST || whole_number(length) > max_random_length ||
-      whole_number(depth) < 1 || whole_number(depth) > MAXLIST)
+  int32_t value = 0;
+  if (!integer_refusal(length, LOWEST, max_random_length, false, value).empty() ||
+      !integer_refusal(depth, 1, MAXLIST, false, value).empty())
     return refused + "the length must be from " + INTTOSTR(LOWEST) + " to " +
            INTTOSTR(max_random_length) + " letters and the depth from 1 to " + INTTOSTR(MAXLIST) +
            " entries.";
@@ -91,26 +85,6 @@ void report_dropped_characters(const std::string& W) {
     line += "; an upper-case letter stands for the inverse of its lower-case letter.";
   writeln(line);
 }
-
-}  // namespace
-
-void read_fraction_request(std::string& W, int32_t LOWEST) {
-  for (;;) {
-    write("    > ");
-    W = read_line();
-    REPEATFRAC = starts_with_digit(W, '0');
-    if (input_ended) return;
-    if (!REPEATFRAC) {
-      report_dropped_characters(W);
-      return;
-    }
-    const std::string refusal = random_request_refusal(W, LOWEST);
-    if (refusal.empty()) return;
-    writeln(refusal);
-  }
-}
-
-namespace {
 
 // The length L and depth N of a random request whose "$", "#" and
 // blanks are removed: "l/n", or "l" with a depth drawn near √l. Typed values
@@ -216,6 +190,22 @@ STRING_LIST unital_from_pairs(int32_t L, int32_t N) {
 }
 
 }  // namespace
+
+void read_fraction_request(std::string& W, int32_t LOWEST) {
+  for (;;) {
+    write("    > ");
+    W = read_line();
+    REPEATFRAC = starts_with_digit(W, '0');
+    if (input_ended) return;
+    if (!REPEATFRAC) {
+      report_dropped_characters(W);
+      return;
+    }
+    const std::string refusal = random_request_refusal(W, LOWEST);
+    if (refusal.empty()) return;
+    writeln(refusal);
+  }
+}
 
 void ENTERFRACSPECIF(std::string& W) {
   write_lines({
