@@ -46,6 +46,41 @@ extern bool input_ended;  // a read met the end of standard input
 // True iff the option string OPTION contains the letter C.
 bool has_option(std::string_view OPTION, char C);
 
+// ------------------------------------------- reading and checking answers
+//
+// Every typed answer is either understood or refused with one line naming
+// what was wrong, after which the question is asked again. At the end of
+// input the ask_* operations return false at once and leave the value as it
+// was, so that the dialogue ends cleanly. The *_refusal operations check one
+// answer without reading: they return the refusal line, or "" when the answer
+// is understood (and then set the value).
+
+bool is_blank(char C);  // a blank or a tab: ignored in typed words
+// The distinct characters of W that are neither blanks nor in KEEP, in the
+// order of their first occurrence; a UTF-8 sequence counts as one character.
+std::vector<std::string> foreign_characters(std::string_view W, std::string_view KEEP);
+// The texts joined by ", ", each in double quotes when QUOTED.
+std::string listed(const std::vector<std::string>& TEXTS, bool QUOTED = false);
+// "\"d\" is not a generator; the generators are a, b, c" (or "... are not
+// generators; ..." for several).
+std::string not_generators(const std::vector<std::string>& FOREIGN, std::string_view GENERATORS);
+
+// A whole number from LOW to HIGH at the start of ANSWER; with KEEP, an
+// answer holding no number keeps VALUE.
+std::string integer_refusal(std::string_view ANSWER, int32_t LOW, int32_t HIGH, bool KEEP,
+                            int32_t& VALUE);
+// A number of at least LOW at the start of ANSWER.
+std::string real_refusal(std::string_view ANSWER, double LOW, double& VALUE);
+// A positive word over GENERATORS: blanks are ignored and "1" alone is the
+// identity (the empty word).
+std::string positive_word_refusal(std::string_view ANSWER, std::string_view GENERATORS,
+                                  std::string& WORD);
+
+// Write PROMPT (no line end) and read answers until one is understood.
+bool ask_integer(std::string_view PROMPT, int32_t LOW, int32_t HIGH, bool KEEP, int32_t& VALUE);
+bool ask_real(std::string_view PROMPT, double LOW, double& VALUE);
+bool ask_positive_word(std::string_view PROMPT, std::string_view GENERATORS, std::string& WORD);
+
 // ------------------------------------------------- clocks and duration control
 
 constexpr int NBCLOCKS = 32;     // clocks 1..32

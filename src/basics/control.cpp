@@ -47,8 +47,9 @@ double ELAPSEDTIME(int I) { return now_units() - CLOCK[I]; }
 
 void ASKDURATION(int I) {
   writeln("Enter the maximal duration of the experiment in seconds: ");
-  write("    > ");
-  MAXDURATION[I] = read_real();
+  double duration = 0;
+  ask_real("    > ", 0, duration);
+  MAXDURATION[I] = duration;
 }
 
 void CHECKDURATION(int I, std::string_view COMMENT) {

@@ -124,6 +124,7 @@ void CONJCRANDOM() {
   writeln("Conclusion: The weak form of Conjecture C was positively tested for ");
   writeln(" " + std::to_string(NBEXP) + " random multifractions:");
   write_averages_line(" ");
+  report_reversing_escape();
   HRULE();
 }
 

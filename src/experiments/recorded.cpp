@@ -3,12 +3,14 @@
 // unital extracts that division does not make trivial (menu "X").
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "experiments/experiments.hpp"
 #include "fractions/fractions.hpp"
 #include "global/global.hpp"
 #include "presentation/presentation.hpp"
 #include "reductions/reductions.hpp"
+#include "reversing/reversing.hpp"
 
 namespace vorn {
 
@@ -80,30 +82,36 @@ void proportion_sample(int32_t L) {
 void PROPORTIONMORETHANONEIRRED() {
   writeln("This procedure computes the proportion of multifractions");
   writeln("with more than one irreducible reduct, for various AT monoids.");
-  write("Enter the maximal size of the samples: ");
-  SAMPLESIZE = read_integer();
-  if (input_ended) return;
+  if (!ask_integer("Enter the maximal size of the samples: ", 1,
+                   std::numeric_limits<int32_t>::max(), false, SAMPLESIZE))
+    return;
   ASKDURATION(1);
   if (input_ended) return;
   clear_computation_cuts();
   const std::string percents(45, '%');
+  // Only the samples' reversings count for the escape warning, not those of
+  // the installations.
+  bool escaped = false;
   for (const int32_t I : kProportionMonoids) {
     writeln();
     writeln(percents);
     INSTALLPRESENTATION(RECORDEDPRES[static_cast<size_t>(I)], "w");
     writeln(RECORDEDNAME[static_cast<size_t>(I)]);
+    reversing_escaped = false;
     for (int32_t K = 1; K <= kNbLengths; ++K) proportion_sample(8 * K);
+    escaped = escaped || reversing_escaped;
   }
+  reversing_escaped = escaped;
   report_computation_cuts();
+  report_reversing_escape();
   writeln();
   writeln(percents);
 }
 
 void EXPERIMENT1() {
   writeln("Enter specif");
-  write("    > ");
-  const std::string W = read_line();
-  REPEATFRAC = !W.empty() && W[0] >= '0' && W[0] <= '9';
+  std::string W;
+  read_fraction_request(W, 0);
   if (input_ended) return;
   clear_computation_cuts();
   // A given multifraction is the same at every pass: one pass says all.
@@ -119,6 +127,7 @@ void EXPERIMENT1() {
     if (ABORT) break;
   }
   report_computation_cuts();
+  report_reversing_escape();
 }
 
 void EXPERIMENT2() {
@@ -152,6 +161,7 @@ void EXPERIMENT2() {
   writeln(std::to_string(NBEXP) + " total tries; " + std::to_string(NBNONTRIVIAL) +
           " not trivial after division.");
   writeln("No nontrivial minimal unital multifraction has been found.");
+  report_reversing_escape();
 }
 
 }  // namespace vorn

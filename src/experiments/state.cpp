@@ -5,6 +5,7 @@
 #include "garside/garside.hpp"
 #include "global/global.hpp"
 #include "reductions/reductions.hpp"
+#include "reversing/reversing.hpp"
 
 namespace vorn {
 
@@ -59,6 +60,7 @@ void clear_computation_cuts() {
   list_overflow = false;
   reducer_search_cut = false;
   tame_passes_cut = false;
+  reversing_escaped = false;
 }
 
 void reset_experiments_state() {

@@ -96,6 +96,7 @@ void COMPARETWOFRAC() {
   writeln("and");
   writeln("  B = " + FRAC(B) + ".");
   writeln();
+  reversing_escaped = false;
   STRING_LIST Q = PRODFRAC(A, INVFRAC(B));
   if (Q.L < 0) {
     // A drawing gave up, or the quotient would pass the list capacity:
@@ -113,6 +114,7 @@ void COMPARETWOFRAC() {
     writeln("The latter is not trivial, hence A and B do not represent the same element ");
     writeln("of the group.");
   }
+  report_reversing_escape();
   HRULE();
 }
 
@@ -125,6 +127,7 @@ void ANALYZETWOFRACTIONS() {
   ENTERFRAC(B);
   if (input_ended) return;
   RED_LIST LN;
+  reversing_escaped = false;
   std::string OPTION = "LA";
   writeln("Start " + OPTION + " analyze with " + FRAC(A));
   writeln("and " + FRAC(B));
@@ -137,6 +140,7 @@ void ANALYZETWOFRACTIONS() {
   writeln(" end " + OPTION + " analyze");
   writeln();
   report_computation_cuts();
+  report_reversing_escape();
 }
 
 }  // namespace vorn

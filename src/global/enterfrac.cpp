@@ -2,6 +2,7 @@
 // request describes, and random unital multifractions.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "fractions/fractions.hpp"
 #include "global/global.hpp"
@@ -33,11 +34,56 @@ void write_lines(std::initializer_list<const char*> lines) {
   for (const char* line : lines) writeln(line);
 }
 
-// Reads the answer line into W and sets REPEATFRAC from its first character.
-void read_request(std::string& W) {
-  write("    > ");
-  W = read_line();
-  REPEATFRAC = starts_with_digit(W, '0');
+bool all_digits(const std::string& W) {
+  return !W.empty() && std::all_of(W.begin(), W.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The refusal of a random request W (it starts with a digit), or "": "l" or
+// "l/n" in whole numbers, "#", "$" and blanks anywhere, a length from
+// LOWEST to max_random_length letters and a depth from 1 to MAXLIST entries.
+std::string random_request_refusal(const std::string& W, int32_t LOWEST) {
+  std::string size = W;
+  ERASEALLCHAR("$#", size);
+  std::erase_if(size, is_blank);
+  const size_t slash = size.find('/');
+  const std::string length = size.substr(0, slash);
+  const std::string depth = slash == std::string::npos ? "1" : size.substr(slash + 1);
+  const std::string refused = "Refused \"" + W + "\": ";
+  if (!all_digits(length) || !all_digits(depth))
+    return refused +
+           "a random request is \"l\" or \"l/n\" in whole numbers, with \"#\" or \"$\" if wanted.";
+  int32_t value = 0;
+  if (!integer_refusal(length, LOWEST, max_random_length, false, value).empty() ||
+      !integer_refusal(depth, 1, MAXLIST, false, value).empty())
+    return refused + "the length must be from " + INTTOSTR(LOWEST) + " to " +
+           INTTOSTR(max_random_length) + " letters and the depth from 1 to " + INTTOSTR(MAXLIST) +
+           " entries.";
+  return "";
+}
+
+// The characters that turning the explicit request W into a multifraction
+// drops: all but the generators and "#" in a cross, all but the generators
+// and "/" in a multifraction text, all but the generators and their
+// inverses in a signed word (blanks are dropped silently).
+std::vector<std::string> dropped_characters(const std::string& W) {
+  std::string keep = THEGEN;
+  if (contains(W, '#')) {
+    keep += '#';
+  } else if (contains(W, '/') || ISPOSSTR(W)) {
+    keep += '/';
+  } else {
+    for (const char c : THEGEN) keep += INVCHAR(c);
+  }
+  return foreign_characters(W, keep);
+}
+
+void report_dropped_characters(const std::string& W) {
+  const std::vector<std::string> dropped = dropped_characters(W);
+  if (dropped.empty()) return;
+  std::string line = "Ignored characters not in the presentation: " + listed(dropped);
+  if (contains(W, '^') || contains(W, '-'))
+    line += "; an upper-case letter stands for the inverse of its lower-case letter.";
+  writeln(line);
 }
 
 // The length L and depth N of a random request whose "$", "#" and
@@ -62,11 +108,15 @@ void read_size(std::string W, int32_t& L, int32_t& N) {
   N = depth;
 }
 
-// The arms of an explicit cross "ab#bc#c#b". A "/" inside an arm is dropped:
-// it would split an entry of the boundary when the multifraction is written.
+// The arms of an explicit cross "ab#bc#c#b", each keeping its generators
+// only: an arm is a positive word (a "/" inside one would also split an
+// entry of the boundary when the multifraction is written).
 STRING_LIST explicit_cross(const std::string& W) {
   STRING_LIST X = STRTOLIST(W, '#');
-  for (int32_t I = 1; I <= X.L; ++I) ERASEALLCHAR("/", X.V[static_cast<size_t>(I)]);
+  for (int32_t I = 1; I <= X.L; ++I) {
+    std::string& arm = X.V[static_cast<size_t>(I)];
+    std::erase_if(arm, [](char c) { return THEGEN.find(c) == std::string::npos; });
+  }
   return X;
 }
 
@@ -141,6 +191,22 @@ STRING_LIST unital_from_pairs(int32_t L, int32_t N) {
 
 }  // namespace
 
+void read_fraction_request(std::string& W, int32_t LOWEST) {
+  for (;;) {
+    write("    > ");
+    W = read_line();
+    REPEATFRAC = starts_with_digit(W, '0');
+    if (input_ended) return;
+    if (!REPEATFRAC) {
+      report_dropped_characters(W);
+      return;
+    }
+    const std::string refusal = random_request_refusal(W, LOWEST);
+    if (refusal.empty()) return;
+    writeln(refusal);
+  }
+}
+
 void ENTERFRACSPECIF(std::string& W) {
   write_lines({
       "Enter multifraction(s): type",
@@ -152,7 +218,7 @@ void ENTERFRACSPECIF(std::string& W) {
       "generated using lcm-expansions of central crosses (resp. using trivial pairs ",
       "and random relations).",
   });
-  read_request(W);
+  read_fraction_request(W, 0);
   if (W.empty()) W = "/";
 }
 
@@ -167,7 +233,7 @@ void ENTERUNITALFRACSPECIF(std::string& W) {
       "By default, random unital multifractions are generated as lcm-expansions",
       "of central crosses; add \"$\" to use trivial pairs and random relations.",
   });
-  read_request(W);
+  read_fraction_request(W, 0);
   if (W.empty()) {
     W = "/";
     return;
@@ -200,7 +266,9 @@ void ENTERCROSSSPECIF(std::string& W) {
       " - or \"l\" for (repeated) random crosses of length l,",
       " - or \"l/n\" for (repeated) random crosses of length l and width n.",
   });
-  read_request(W);
+  // A random cross needs a length of at least 1: a request starting with
+  // "0" would be read as an explicit cross.
+  read_fraction_request(W, 1);
   if (W.empty()) W = "#";
 }
 
@@ -252,6 +320,14 @@ void ENTERFRAC(STRING_LIST& A) {
   std::string W;
   ENTERFRACSPECIF(W);
   A = THEFRAC(W);
+}
+
+void report_reversing_escape() {
+  if (reversing_escaped)
+    writeln(
+        "Warning: a reversing stopped at the escape limits; this result may be wrong (raise the "
+        "limits with menu entry r).");
+  reversing_escaped = false;
 }
 
 void report_computation_cuts() {

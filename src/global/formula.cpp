@@ -3,11 +3,14 @@
 // formulas with its summary, and running the searches.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "basics/basics.hpp"
 #include "global/global.hpp"
+#include "reversing/reversing.hpp"
 
 namespace vorn {
 
@@ -122,6 +125,67 @@ void clear_formula(STRING_LIST& E) {
   E = STRING_LIST{};
 }
 
+// The text of a prerecorded formula for its number; any other CODE as it is.
+std::string expanded(std::string CODE) {
+  if (!CODE.empty() && CODE[0] >= '0' && CODE[0] <= '9') {
+    for (const auto& entry : kPrerecorded)
+      if (CODE == entry.code) CODE = entry.text;
+  }
+  return CODE;
+}
+
+// CODE without its options ("$" and a capital) and without ".", ";", "$".
+std::string without_options(std::string CODE) {
+  for (char c = 'A'; c <= 'Z'; ++c) ERASEBLOCK(std::string{'$', c}, CODE);
+  ERASEALLCHAR(".;$", CODE);
+  return CODE;
+}
+
+// Splits CODE at "," into atomic formulas appended to E (left term, relation,
+// right term) and TERMS (the terms, in order); DROPPED gets the characters
+// the terms skipped (neither letters nor blanks). Returns the refusal line,
+// or "" when every atomic formula names an available relation.
+std::string split_formula(std::string CODE, STRING_LIST& E, std::string& TERMS,
+                          std::vector<std::string>& DROPPED) {
+  E = STRING_LIST{};
+  std::string skipped;
+  while (!CODE.empty()) {
+    const size_t comma = CODE.find(',');
+    std::string atomic = CODE.substr(0, comma);
+    CODE.erase(0, comma == std::string::npos ? std::string::npos : comma + 1);
+    std::string left, relation, right;
+    PARSEATOMICFORMULA(atomic, left, relation, right);
+    if (relation.empty()) return "Aborted: equations not typed correctly.";
+    // An unknown name would leave the verdict on every candidate undefined.
+    if (!is_formula_relation(relation))
+      return "Aborted: \"" + relation + "\" is not an available relation.";
+    if (!list_append(E, left) || !list_append(E, relation) || !list_append(E, right))
+      return "Aborted: too many atomic formulas for one list.";
+    TERMS += left;
+    TERMS += right;
+    // The relation starts at the first "=" or "\\"; what else is no letter
+    // was skipped.
+    atomic.erase(atomic.find_first_of("=\\"), relation.size());
+    skipped += atomic;
+  }
+  std::string letters;
+  for (char c = 'a'; c <= 'z'; ++c) letters += {c, INVCHAR(c)};
+  DROPPED = foreign_characters(skipped, letters);
+  return "";
+}
+
+// The refusal of a formula whose parameters are not all generators, or "".
+std::string parameter_refusal(const std::string& CODE) {
+  STRING_LIST E;
+  std::string terms;
+  std::vector<std::string> dropped;
+  // A formula refused for another reason is reported when it is parsed.
+  if (!split_formula(without_options(expanded(CODE)), E, terms, dropped).empty()) return "";
+  const std::vector<std::string> foreign = foreign_characters(THEPOSLETTERS(terms), THEGEN);
+  if (foreign.empty()) return "";
+  return "Refused: " + not_generators(foreign, THEGEN) + ".";
+}
+
 }  // namespace
 
 void ENTERFORMULA(std::string& CODE) {
@@ -131,48 +195,24 @@ void ENTERFORMULA(std::string& CODE) {
 }
 
 void PARSEFORMULA(std::string CODE, STRING_LIST& E) {
-  if (!CODE.empty() && CODE[0] >= '0' && CODE[0] <= '9') {
-    for (const auto& entry : kPrerecorded)
-      if (CODE == entry.code) CODE = entry.text;
-  }
+  CODE = expanded(CODE);
   EQUALLENGTHOPTION = CODE.find("$L") != std::string::npos;
   PAIRWISEDISTINCTOPTION = CODE.find("$D") != std::string::npos;
   INCREASINGOPTION = CODE.find("$I") != std::string::npos;
-  for (char c = 'A'; c <= 'Z'; ++c) ERASEBLOCK(std::string{'$', c}, CODE);
-  ERASEALLCHAR(".;$", CODE);
-
-  clear_formula(E);
   THEVAR.clear();
   THEPARAM.clear();
   NBVAR = 0;
   NBPARAM = 0;
   std::string terms;
-  while (!CODE.empty()) {
-    const size_t comma = CODE.find(',');
-    const std::string atomic = CODE.substr(0, comma);
-    CODE.erase(0, comma == std::string::npos ? std::string::npos : comma + 1);
-    ++NBEQ;
-    std::string left, relation, right;
-    PARSEATOMICFORMULA(atomic, left, relation, right);
-    if (relation.empty()) {
-      writeln("Aborted: equations not typed correctly.");
-      clear_formula(E);
-      return;
-    }
-    // An unknown name would leave the verdict on every candidate undefined.
-    if (!is_formula_relation(relation)) {
-      writeln("Aborted: \"" + relation + "\" is not an available relation.");
-      clear_formula(E);
-      return;
-    }
-    if (!list_append(E, left) || !list_append(E, relation) || !list_append(E, right)) {
-      writeln("Aborted: too many atomic formulas for one list.");
-      clear_formula(E);
-      return;
-    }
-    terms += left;
-    terms += right;
+  std::vector<std::string> dropped;
+  const std::string refusal = split_formula(without_options(CODE), E, terms, dropped);
+  if (!refusal.empty()) {
+    writeln(refusal);
+    clear_formula(E);
+    return;
   }
+  NBEQ = E.L / 3;
+  if (!dropped.empty()) writeln("Ignored characters in the terms: " + listed(dropped));
   THEVAR = THENEGLETTERS(terms);
   THEPARAM = THEPOSLETTERS(terms);
   NBVAR = static_cast<int32_t>(THEVAR.size());
@@ -183,20 +223,27 @@ void PARSEFORMULA(std::string CODE, STRING_LIST& E) {
 void SOLVEFORMULA(char OPTION) {
   std::string code;
   ENTERFORMULA(code);
+  // A parameter is a generator: another letter would make every test that
+  // meets it fail, and the search list nothing or nonsense.
+  for (std::string refusal; !input_ended && !(refusal = parameter_refusal(code)).empty();) {
+    writeln(refusal);
+    write("     > ");
+    code = read_line();
+  }
   if (input_ended) {
     writeln();
     return;
   }
   writeln("Search elements until which length?");
-  write("     > ");
-  const int32_t lmax = read_integer();
-  if (input_ended) {
+  int32_t lmax = 0;
+  if (!ask_integer("     > ", 0, std::numeric_limits<int32_t>::max(), false, lmax)) {
     writeln();
     return;
   }
   STRING_LIST E;
   PARSEFORMULA(code, E);
   if (NBEQ == 0 || NBVAR == 0) return;
+  reversing_escaped = false;
   if (EQUALLENGTHOPTION) {
     for (int64_t length = 1; length <= lmax; ++length) {
       writeln();
@@ -209,6 +256,7 @@ void SOLVEFORMULA(char OPTION) {
     writeln("Elements of length at most " + INTTOSTR(lmax) + ":");
     SOLVE(E, lmax, OPTION);
   }
+  report_reversing_escape();
 }
 
 void reset_formula_state() {

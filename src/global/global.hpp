@@ -54,11 +54,21 @@ STRING_LIST THEBOUNDARY(const std::string& W);  // the boundary of the cross W d
 // Undefined, with random_draws_exhausted raised, when the draws give up.
 STRING_LIST RANDOMUNITALFRAC(int32_t L, int32_t N, char OPTION);
 void ENTERFRAC(STRING_LIST& A);  // ENTERFRACSPECIF, then THEFRAC
+// The answer line of a request prompt: "    > ", then the request into W,
+// REPEATFRAC from its first character. A random request must be "l" or
+// "l/n" (with "#" or "$"), a length from LOWEST to max_random_length and a
+// depth from 1 to MAXLIST, else it is refused in one line and asked again;
+// an explicit one is taken with one line naming the characters that its
+// conversion drops, if any.
+void read_fraction_request(std::string& W, int32_t LOWEST);
 
 // Writes one line for each bound that stopped the last computation early
 // (random_size_cut, random_draws_exhausted, list_overflow,
 // reducer_search_cut) and clears it.
 void report_computation_cuts();
+// After a result: one warning line when a reversing stopped at an escape
+// limit since reversing_escaped was last lowered; lowers it.
+void report_reversing_escape();
 // Returns REPEATFRAC, GENOPTION and random_size_cut to their start-up values.
 void reset_enterfrac_state();
 

@@ -1,5 +1,7 @@
 // Reducing one multifraction (menu entry "O"): the reversing report, the
 // reduction report, strategy steps and cross-confluence.
+#include <vector>
+
 #include "fractions/fractions.hpp"
 #include "garside/garside.hpp"
 #include "global/global.hpp"
@@ -38,6 +40,7 @@ void DISPLAYREVERSING(const STRING_LIST& A) {
   else
     writeln("(may fail, since the 2-Ore condition is not known to hold):");
   const std::string W = SIGNEDFORM(FRAC(A));
+  reversing_escaped = false;
   std::string U, V, UU = "$", VV;
   RIGHTREV(W, U, V);
   if (U != "$") {
@@ -76,6 +79,7 @@ void DISPLAYREVERSING(const STRING_LIST& A) {
   }
   if (has_option(GARINSTALLED, 'R') && UU != "$")
     writeln("    The symmetric greedy normal form is " + SYMNF(W) + ".");
+  report_reversing_escape();
   writeln();
 }
 
@@ -84,6 +88,7 @@ void DISPLAYREDUCTION(const STRING_LIST& A, int32_t D) {
   // The outcome read by the caller describes this report only: no earlier
   // enumeration may speak for it.
   ALLREDUCTSCONC = '?';
+  reversing_escaped = false;
   if (ISLEFT3ORE && ISRIGHT3ORE) {
     writeln("(must converge, since the 3-Ore condition holds):");
     writeln("All reduction sequences converge to");
@@ -91,6 +96,7 @@ void DISPLAYREDUCTION(const STRING_LIST& A, int32_t D) {
     writeln("Using divisions, one reaches");
     writeln("    ∂A = " + FRAC(DERDIV(A)));
     report_computation_cuts();
+    report_reversing_escape();
     writeln();
     return;
   }
@@ -135,6 +141,7 @@ void DISPLAYREDUCTION(const STRING_LIST& A, int32_t D) {
   writeln("Using divisions, one reaches");
   writeln("    ∂A = " + FRAC(DERDIV(A)) + ". ");
   report_computation_cuts();
+  report_reversing_escape();
   writeln();
 }
 
@@ -153,11 +160,13 @@ void DISPLAYREDSTEPS(const STRING_LIST& A) {
   std::string W;
   while (CONTROL == 'Y') {
     const std::string strat = THESTRAT(W);
+    reversing_escaped = false;
     STRING_LIST B = A;
     STRATREDUCE(B, strat + "w");
     B = A;
     STRATREDUCE(B, strat + "W");
     report_computation_cuts();
+    report_reversing_escape();
     writeln("Try another strategy? (Y/N)");
     write("    > ");
     CONTROL = read_char();
@@ -169,6 +178,11 @@ void DISPLAYREDSTEPS(const STRING_LIST& A) {
       write("    > ");
       W = read_line();
       if (input_ended) break;
+      // Only these letters choose a strategy: say what else was typed.
+      const std::vector<std::string> ignored = foreign_characters(W, "RAtz");
+      if (!ignored.empty())
+        writeln("Ignored characters that name no strategy: " + listed(ignored) +
+                " (R right, A atomic, t top-down, z antialpha).");
     }
   }
   writeln();
@@ -181,12 +195,14 @@ void DISPLAYCROSSCONF(const STRING_LIST& A, const std::string& WRITEOPTION, doub
   else
     writeln("Cross-confluence: ");
   MAXDURATION[3] = D;
+  reversing_escaped = false;
   FRAC_LIST LR;
   EDGE_LIST LE;
   LISTALLRLREDUCTS(AA, "w", LR, LE);
   if (ALLRLREDUCTSCONC != 'S') {
     writeln("Aborted; cross-confluence remains open.");
     report_computation_cuts();
+    report_reversing_escape();
     return;
   }
   const std::string BB = NABLA(LR, LE);
@@ -196,6 +212,7 @@ void DISPLAYCROSSCONF(const STRING_LIST& A, const std::string& WRITEOPTION, doub
   } else {
     writeln("uniform cross-confluence fails.");
   }
+  report_reversing_escape();
   if (SAVEOPTION) {
     FRAC_LIST LRL, LRR;
     EDGE_LIST LEL, LER;

@@ -44,9 +44,13 @@ constexpr int32_t GCDWORDLENGTH = 3;             // length of the random words
 constexpr const char* with_simple_elements = "PG";
 constexpr const char* bare = "";
 
+// The escapes of an installation's own checks are no result of these
+// procedures: they leave the escape flag as it was.
 void install(const std::string& relations, const char* option) {
+  const bool escaped = reversing_escaped;
   THEREL = relations;
   INSTALLPRESENTATION(relations, option);
+  reversing_escaped = escaped;
 }
 
 // UU with every power of the fixed Garside element removed on the left.
@@ -76,6 +80,7 @@ void EMBEDDING() {
   writeln("This seems to discard the hope of proving the injectivity on the monoid, ");
   writeln("and a fortiori of proving the X4 property for A+(A2tilde) by guessing the ");
   writeln("normal forms of the images of a and b from the image of a^{-1}b or ab^{-1}.");
+  reversing_escaped = false;
 
   const STRING_LIST images = STRTOLIST(PHI, '/');
   const std::string& X = images.V[1];
@@ -130,10 +135,12 @@ void EMBEDDING() {
   writeln("We would have been happy if adding one entry in the source ");
   writeln("would have resulted in only modifying the first entry ");
   writeln("of the image; the example above shows this is not true. ");
+  report_reversing_escape();
 }
 
 void GCDPRESERVE() {
   writeln("The morphism from A2tilde to D4 does not preserve gcd:");
+  reversing_escaped = false;
   install(ARTINREL(GCDSOURCECODE), bare);
   const std::string U = RANDOMPOSSTR(GCDWORDLENGTH);
   const std::string V = RANDOMPOSSTR(GCDWORDLENGTH);
@@ -151,6 +158,7 @@ void GCDPRESERVE() {
     writeln("for u = " + U + ", v = " + V + ", one has phi(u) = " + UU + ", phi(v) = " + VV + ", ");
     writeln("but phi(gcd(u,v)) = " + WW + " ≠ " + WWW + " = gcd(phi(u),phi(v)).");
   }
+  report_reversing_escape();
 }
 
 }  // namespace vorn

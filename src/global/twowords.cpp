@@ -45,23 +45,28 @@ void write_divisors(const STRING_LIST& S, const char* side) {
 void TREATTWOWORDS() {
   HRULE();
   writeln("Enter two positive words:");
-  write("    u = ");
-  const std::string U = read_line();
-  write("    v = ");
-  const std::string V = read_line();
+  // At the end of input a word not typed is the identity, and the results
+  // are still written.
+  std::string U, V;
+  ask_positive_word("    u = ", THEGEN, U);
+  ask_positive_word("    v = ", THEGEN, V);
   writeln();
+  reversing_escaped = false;
 
   if (has_option(GARINSTALLED, 'R')) {
     writeln("The greedy normal forms are");
     writeln("    NF(u) = " + NF(U) + ", ");
     writeln("    NF(v) = " + NF(V) + ". ");
+    report_reversing_escape();
   }
 
   writeln("The left-gcd of u and v is w = " + NF(LEFTGCD(U, V)) + ", ");
   writeln("    with u = w . " + NF(RIGHTRES(U, V)) + " and v = w . " + NF(RIGHTRES(V, U)) + ".");
+  report_reversing_escape();
 
   writeln("The right-gcd of u and v is w = " + NF(RIGHTGCD(U, V)) + ", ");
   writeln("    with u = " + NF(LEFTRES(U, V)) + " . w and v = " + NF(LEFTRES(V, U)) + " . w.");
+  report_reversing_escape();
 
   std::string uu, vv;
   RIGHTREVV(U, V, uu, vv);
@@ -71,6 +76,7 @@ void TREATTWOWORDS() {
     writeln("The right-lcm of u and v is w = " + NF(U + vv) + ",");
     writeln("    with w =  u . " + NF(vv) + " =  v . " + NF(uu) + ".");
   }
+  report_reversing_escape();
 
   LEFTREVV(U, V, uu, vv);
   if (uu == "$") {
@@ -79,27 +85,33 @@ void TREATTWOWORDS() {
     writeln("The left-lcm of u and v is w = " + NF(vv + U) + ".");
     writeln("    with w =  " + NF(vv) + " . u = " + NF(uu) + " . v.");
   }
+  report_reversing_escape();
 
   // The gtt elements first: their computation may print its own warning.
   std::string w = LEFTGTR(U, V);
   writeln("The left-gtt of u and v is w = " + NF(w) + ", ");
   writeln("    with right-lcm(u, w) = " + NF(RIGHTLCM(U, w)) + " and v = w . " +
           NF(RIGHTCOMP(w, V)) + ".");
+  report_reversing_escape();
 
   w = RIGHTGTR(U, V);
   writeln("The right-gtt of u and v is w = " + NF(w) + ", ");
   writeln("    with left-lcm(u, w) = " + NF(LEFTLCM(U, w)) + " and v = " + NF(LEFTCOMP(V, w)) +
           " . w.");
+  report_reversing_escape();
   HRULE();
 }
 
 void LISTDIVISORS() {
   HRULE();
   writeln("Enter a positive word");
-  write("    > ");
-  const std::string U = read_line();
+  std::string U;
+  ask_positive_word("    > ", THEGEN, U);
+  reversing_escaped = false;
   write_divisors(timed_divisors(U, true), "left");
+  report_reversing_escape();
   write_divisors(timed_divisors(U, false), "right");
+  report_reversing_escape();
   HRULE();
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "basics/basics.hpp"
 #include "experiments/experiments.hpp"
@@ -153,17 +154,19 @@ void HELP() {
   HRULE();
 }
 
+// The escape limits: Enter (no number) keeps the current value; a limit
+// below 1 would stop every reversing at its first step.
 void RESETPARAMETERS() {
+  constexpr int32_t kMaxNbRev = 15388;
   write("The current value of the escape length in reversing is ");
   write(INTTOSTR(MAXLENGTHREV));
   writeln();
-  write("Enter the new value: ");
-  MAXLENGTHREV = read_integer();
+  ask_integer("Enter the new value: ", 1, std::numeric_limits<int32_t>::max(), true, MAXLENGTHREV);
   write("The current value of the escape number of steps in reversing is ");
   write(INTTOSTR(MAXNBREV));
   writeln();
-  write("Enter the new value (maximal possible value: 15388): ");
-  MAXNBREV = read_integer();
+  ask_integer("Enter the new value (maximal possible value: 15388): ", 1, kMaxNbRev, true,
+              MAXNBREV);
   write("The maximal size of a string_list is currently ");
   write(INTTOSTR(MAXLIST));
   writeln();
@@ -248,8 +251,26 @@ void print_help() {
       "              it with Graphviz's dot; this is the default when standard\n"
       "              output is a terminal\n"
       "  --help      print this text and exit\n"
-      "  --version   print the version and exit\n");
+      "  --version   print the version and exit\n"
+      "\n"
+      "Typing input\n"
+      "  Lower-case letters are the generators of the current presentation, and\n"
+      "  upper-case letters their inverses (A is the inverse of a). Blanks are ignored.\n"
+      "  Words (menus L and D): generators only; 1 alone is the identity.\n"
+      "  Multifractions (menus O, T, B, C, U, ...): \"ab/bc/cb\", whose entries, separated\n"
+      "    by /, are read with alternating signs; or a signed word \"abCBcb\"; or a\n"
+      "    central cross \"ab#bc#c#b\" (menus B, E). Characters that are not letters of\n"
+      "    the presentation are dropped, and the program says which.\n"
+      "  Random multifractions: an answer starting with a digit is a length l, or\n"
+      "    l/n for a length l and n entries; add # (lcm-expansions of central\n"
+      "    crosses) or $ (trivial pairs and relations) for ones that represent 1.\n"
+      "  Relations (menu P): u=v, u=v, ... with positive words u and v.\n"
+      "  Numbers: Enter keeps the current value where a prompt shows one; an answer\n"
+      "    outside the range a prompt states is refused and asked again.\n");
 }
+
+// The largest seed of at most 19 digits, all of which fit 64 bits.
+constexpr const char* kMaxSeed = "9999999999999999999";
 
 bool parse_seed(const std::string& text, uint64_t& seed) {
   if (text.empty() || text.size() > 19) return false;
@@ -284,12 +305,21 @@ int run_vorn(const std::vector<std::string>& ARGS) {
       svg_rendering = true;
       continue;
     }
-    if (arg == "--seed" && i + 1 < ARGS.size() && parse_seed(ARGS[i + 1], seed)) {
-      ++i;
+    if (arg == "--seed" || arg.rfind("--seed=", 0) == 0) {
+      const bool separate = arg == "--seed";
+      if (separate && i + 1 >= ARGS.size()) {
+        std::fprintf(stderr, "vorn: --seed: a whole number must follow\n%s\n", kUsage);
+        return 2;
+      }
+      const std::string value = separate ? ARGS[++i] : arg.substr(7);
+      if (!parse_seed(value, seed)) {
+        std::fprintf(stderr, "vorn: --seed: \"%s\" is not a whole number from 0 to %s\n%s\n",
+                     value.c_str(), kMaxSeed, kUsage);
+        return 2;
+      }
       continue;
     }
-    if (arg.rfind("--seed=", 0) == 0 && parse_seed(arg.substr(7), seed)) continue;
-    std::fprintf(stderr, "vorn: unknown or malformed argument '%s'\n%s\n", arg.c_str(), kUsage);
+    std::fprintf(stderr, "vorn: unknown argument '%s'\n%s\n", arg.c_str(), kUsage);
     return 2;
   }
   set_random_seed(seed);

@@ -1,5 +1,8 @@
 // The presentation dialogue of menu entry "P" and the summary of the current
 // presentation (menu entry "p").
+#include <algorithm>
+#include <vector>
+
 #include "garside/garside.hpp"
 #include "presentation/presentation.hpp"
 
@@ -80,6 +83,31 @@ std::string trimmed(const std::string& W) {
   return W.substr(first, last - first + 1);
 }
 
+// Why a typed relation list is refused, or "": it may hold letters, "=",
+// "," and blanks only, and each relation one "=" (the installation refuses
+// what else is wrong with a relation).
+std::string relation_list_refusal(const std::string& CODE) {
+  const std::string refused = "aborted: not typed correctly. ";
+  const std::string kept = "; the current presentation is kept.";
+  std::string allowed = "=,";
+  for (char c = 'a'; c <= 'z'; ++c) allowed += {c, INVCHAR(c)};
+  const std::vector<std::string> foreign = foreign_characters(CODE, allowed);
+  if (!foreign.empty()) {
+    return refused + listed(foreign, true) +
+           (foreign.size() == 1 ? " is not a letter" : " are not letters") +
+           ", \"=\", \",\" or a blank" + kept;
+  }
+  size_t start = 0;
+  while (start <= CODE.size()) {
+    const size_t comma = std::min(CODE.find(',', start), CODE.size());
+    const std::string relation = CODE.substr(start, comma - start);
+    if (std::count(relation.begin(), relation.end(), '=') > 1)
+      return refused + "\"" + trimmed(relation) + "\" has more than one \"=\"" + kept;
+    start = comma + 1;
+  }
+  return "";
+}
+
 }  // namespace
 
 void ENTERPRESENTATION() {
@@ -111,7 +139,12 @@ void ENTERPRESENTATION() {
   } else if (first == 'T') {
     TRANSFORMPRESENTATION();
   } else if (ISPOSLETTER(first)) {
-    ERASEALLCHAR(" ", code);
+    const std::string refusal = relation_list_refusal(code);
+    if (!refusal.empty()) {
+      writeln(refusal);
+      return;
+    }
+    std::erase_if(code, is_blank);
     THEREL = code;
   } else {
     // Nothing to install: an empty answer or one that starts with no

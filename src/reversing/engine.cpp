@@ -97,6 +97,7 @@ char reverse_in_place(std::string& word) {
     NBREV += 1;
     if (static_cast<int64_t>(word.size() + pending.size()) > max_length || NBREV > MAXNBREV) {
       outcome = 'E';
+      reversing_escaped = true;
       break;
     }
   }
@@ -145,6 +146,7 @@ void reverse_one_step(std::string& W) {
   NBREV += 1;
   if (static_cast<int64_t>(W.size()) > static_cast<int64_t>(MAXLENGTHREV) || NBREV > MAXNBREV) {
     REVCONC = 'E';
+    reversing_escaped = true;
     return;
   }
   REVCOMPLETE = false;

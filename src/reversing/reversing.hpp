@@ -58,6 +58,10 @@ extern bool REVCOMPLETE;      // set by each single step: the reversing must sto
 extern int32_t NBREV;         // steps applied in the current reversing
 extern int32_t MAXNBREV;      // escape number of steps of one reversing
 extern int32_t MAXLENGTHREV;  // escape length of a word during reversing
+// Raised by every reversing that stops at an escape limit and never lowered
+// here: a dialogue lowers it before a computation and warns after the result
+// when it was raised, since an escaped reversing counts as "no result".
+extern bool reversing_escaped;
 
 char NEXTGEN(char C);  // generator after C; '$' after the last; FIRSTGEN for a non-generator
 void LEFTREVONE(std::string& W);   // one left-reversing step on the leftmost factor s·t⁻¹

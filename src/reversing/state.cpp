@@ -19,6 +19,7 @@ bool REVCOMPLETE = false;
 int32_t NBREV = 0;
 int32_t MAXNBREV = 0;
 int32_t MAXLENGTHREV = 0;
+bool reversing_escaped = false;
 
 void reset_reversing_state() {
   THEGEN.clear();
@@ -37,6 +38,7 @@ void reset_reversing_state() {
   NBREV = 0;
   MAXNBREV = 0;
   MAXLENGTHREV = 0;
+  reversing_escaped = false;
 }
 
 }  // namespace vorn

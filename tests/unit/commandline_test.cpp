@@ -57,6 +57,31 @@ TEST(CommandLine, HelpVersionAndRefusals) {
   }
 }
 
+// A refused argument names itself, and a bad value of --seed names the value.
+TEST(CommandLine, RefusalsNameTheirValue) {
+  const std::string bad_seed = "\" is not a whole number from 0 to 9999999999999999999\n";
+  struct Row {
+    std::vector<std::string> args;
+    std::string line;
+  };
+  const Row rows[] = {
+      {{"--seed", "abc"}, "vorn: --seed: \"abc" + bad_seed},
+      {{"--seed=-1"}, "vorn: --seed: \"-1" + bad_seed},
+      {{"--seed", "12345678901234567890"}, "vorn: --seed: \"12345678901234567890" + bad_seed},
+      {{"--seed="}, "vorn: --seed: \"" + bad_seed},
+      {{"--seed"}, "vorn: --seed: a whole number must follow\n"},
+      {{"--bogus"}, "vorn: unknown argument '--bogus'\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    const Outcome r = run(row.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.rfind(row.line, 0), 0u);
+  }
+  // The help says how to type answers.
+  EXPECT_NE(run({"--help"}).out.find("\nTyping input\n"), std::string::npos);
+}
+
 TEST(CommandLine, SeedGivesFreshDraws) {
   const std::string plain = drawn_multifraction({});
   ASSERT_FALSE(plain.empty());

@@ -79,13 +79,16 @@ TEST_F(EnterFrac, PromptsAndTheirAnswers) {
     std::string request;
     bool repeat;
   };
+  const std::string blank_first =
+      kFracPrompt + "Ignored characters not in the presentation: 1, 2\n";
   const Row rows[] = {
       {"multifraction", ENTERFRACSPECIF, &kFracPrompt, "ab/bc/cb\n", "ab/bc/cb", false},
       {"length", ENTERFRACSPECIF, &kFracPrompt, "12\n", "12", true},
       {"length from 0", ENTERFRACSPECIF, &kFracPrompt, "0/3\n", "0/3", true},
       {"empty line", ENTERFRACSPECIF, &kFracPrompt, "\n", "/", false},
       {"end of input", ENTERFRACSPECIF, &kFracPrompt, "", "/", false},
-      {"blank first", ENTERFRACSPECIF, &kFracPrompt, " 12\n", " 12", false},
+      // Not a length: a signed word whose digits are dropped, and said so.
+      {"blank first", ENTERFRACSPECIF, &blank_first, " 12\n", " 12", false},
       {"cross", ENTERCROSSSPECIF, &kCrossPrompt, "ab#bc#c#b\n", "ab#bc#c#b", false},
       {"random cross", ENTERCROSSSPECIF, &kCrossPrompt, "8/4\n", "8/4", true},
       {"empty cross", ENTERCROSSSPECIF, &kCrossPrompt, "\n", "#", false},
@@ -158,8 +161,9 @@ TEST_F(EnterFrac, ExplicitRequests) {
     EXPECT_EQ(FRAC(THEFRAC(row.request)), row.frac);
   }
   EXPECT_EQ(FRAC(THEBOUNDARY("ab#bc#c#b")), "abbc/cbc/cb/abb");
-  // A cross request starting with 0 is explicit.
-  EXPECT_EQ(FRAC(THEBOUNDARY("0a#b")), "0ab/0ab");
+  // A cross request starting with 0 is explicit; its arms keep their
+  // generators only.
+  EXPECT_EQ(FRAC(THEBOUNDARY("0a#b")), "ab/ab");
 }
 
 TEST_F(EnterFrac, RandomRequests) {

@@ -169,12 +169,6 @@ TEST_F(Experiments, AllCrossesWithShortRays) {
       {"width 7 runs with 6", "1\n7\n0\n", "total nb 4096",
        " all lcm-expansions of the first 1 multifractions out of a total of 4096\n"
        " that have depth 6 and admit a central cross with rays of length <= 1.\n"},
-      {"empty rays only", "0\n4\n0\n", "total nb 1",
-       " all lcm-expansions of all 1 multifractions \n"
-       " that have depth 4 and admit a central cross with rays of length <= 0.\n"},
-      {"negative length", "-1\n4\n0\n", "total nb 0",
-       " all lcm-expansions of all 0 multifractions \n"
-       " that have depth 4 and admit a central cross with rays of length <= -1.\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

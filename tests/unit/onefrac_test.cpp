@@ -20,6 +20,10 @@ namespace vorn {
 namespace {
 
 const std::string kRule = std::string(80, '=') + "\n";
+// The line after a result that an escaped reversing may have made wrong.
+const std::string kEscapeWarning =
+    "Warning: a reversing stopped at the escape limits; this result may be wrong (raise the "
+    "limits with menu entry r).\n";
 
 class OneFrac : public testing::Test {
  protected:
@@ -75,19 +79,23 @@ TEST_F(OneFrac, ReversingReport) {
       {"escape on the right", "aba=bab, bcb=cbc, ac=ca", 0, "/a/b",
        "    Right-reversing from A seems to not terminate; probably no symmetric normal form.\n"
        "    A left-reverses to A\" = /a/b in 0 steps. \n"
-       "    Right-reversing from A\" fails.\n"},
+       "    Right-reversing from A\" fails.\n" +
+           kEscapeWarning},
       {"escape on the left", "aba=bab, bcb=cbc, ac=ca", 0, "a/b",
        "    A right-reverses to A' = a/b in 0 steps. \n"
        "    Left-reversing from A' seems to not terminate; probably no symmetric normal form.\n"
-       "\t\t\t\tLeft-reversing from w seems to not terminate.\n"},
+       "\t\t\t\tLeft-reversing from w seems to not terminate.\n" +
+           kEscapeWarning},
       {"escape, all exponents 3, right", "aba=bab", 0, "/a/b",
        "    Right-reversing from A does not terminate; no symmetric normal form.\n"
        "    A left-reverses to A\" = /a/b in 0 steps. \n"
-       "    Right-reversing from A\" fails.\n"},
+       "    Right-reversing from A\" fails.\n" +
+           kEscapeWarning},
       {"escape, all exponents 3, left", "aba=bab", 0, "a/b",
        "    A right-reverses to A' = a/b in 0 steps. \n"
        "    Left-reversing from A' seems to not terminate; probably no symmetric normal form.\n"
-       "    Left-reversing from A does not terminate.\n"},
+       "    Left-reversing from A does not terminate.\n" +
+           kEscapeWarning},
       {"refusal in A2tilde", "aba=bab, bcb=cbc, aca=cac", 1000, "ab/bc/cb",
        "    A right-reverses to A' = abb/c in 3 steps. \n"
        "    Left-reversing from A' fails; no symmetric normal form.\n"
