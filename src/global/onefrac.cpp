@@ -157,6 +157,7 @@ void DISPLAYREDSTEPS(const STRING_LIST& A) {
     writeln("Try another strategy? (Y/N)");
     write("    > ");
     CONTROL = read_char();
+    if (input_ended) return;
     if (CONTROL == 'Y') {
       writeln("Choose a strategy: default (= empty) is \"left/maximal/bottom-up/alphabetical\"; ");
       writeln(
@@ -164,7 +165,7 @@ void DISPLAYREDSTEPS(const STRING_LIST& A) {
           "\"antialpha\":");
       write("    > ");
       W = read_line();
-      if (input_ended) break;
+      if (input_ended) return;
     }
   }
   writeln();
@@ -227,10 +228,12 @@ void TREATONEFRAC() {
   DISPLAYREVERSING(A);
   DISPLAYREDUCTION(A, kReductsDuration);
   DISPLAYREDSTEPS(A);
-  if (ALLREDUCTSCONC == 'A' && !input_ended) {
+  if (input_ended) return;
+  if (ALLREDUCTSCONC == 'A') {
     writeln("Investigate cross-confluence? (Y/N)");
     write("    > ");
     CONTROL = read_char();
+    if (input_ended) return;
     if (CONTROL == 'Y') DISPLAYCROSSCONF(A, "w", kCrossConfluenceDuration);
   }
   HRULE();

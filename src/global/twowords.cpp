@@ -47,8 +47,10 @@ void TREATTWOWORDS() {
   writeln("Enter two positive words:");
   write("    u = ");
   const std::string U = read_line();
+  if (input_ended) return;
   write("    v = ");
   const std::string V = read_line();
+  if (input_ended) return;
   writeln();
 
   if (has_option(GARINSTALLED, 'R')) {
@@ -98,6 +100,7 @@ void LISTDIVISORS() {
   writeln("Enter a positive word");
   write("    > ");
   const std::string U = read_line();
+  if (input_ended) return;
   write_divisors(timed_divisors(U, true), "left");
   write_divisors(timed_divisors(U, false), "right");
   HRULE();

@@ -121,10 +121,10 @@ void write_lines(const auto& lines) {
 }  // namespace
 
 void INITIALIZE() {
-  MAXNBREV = 1000;
-  MAXLENGTHREV = 1000;
-  MAXNBVERTICES = 5000;
-  MAXNBEDGES = 5000;
+  MAXNBREV = kStartMaxNbRev;
+  MAXLENGTHREV = kStartMaxLengthRev;
+  MAXNBVERTICES = kStartMaxNbVertices;
+  MAXNBEDGES = kStartMaxNbEdges;
   writeln();
   HRULE();
   write_lines(kBannerLines);
@@ -157,11 +157,13 @@ void RESETPARAMETERS() {
   writeln();
   write("Enter the new value: ");
   MAXLENGTHREV = read_integer();
+  if (input_ended) return;
   write("The current value of the escape number of steps in reversing is ");
   write(INTTOSTR(MAXNBREV));
   writeln();
   write("Enter the new value (maximal possible value: 15388): ");
   MAXNBREV = read_integer();
+  if (input_ended) return;
   write("The maximal size of a string_list is currently ");
   write(INTTOSTR(MAXLIST));
   writeln();

@@ -87,11 +87,13 @@ void ENTERPRESENTATION() {
   write_lines(kChoiceLines);
   write("     > ");
   std::string code = trimmed(read_line());
+  if (input_ended) return;
   HRULE();
   if (code == "M") {
     write_lines(kSubMenuLines);
     write("     > ");
     code = trimmed(read_line());
+    if (input_ended) return;
   }
   const char first = code.empty() ? ' ' : code[0];
   if (is_digit(first)) {
@@ -110,6 +112,7 @@ void ENTERPRESENTATION() {
     ARTINREL(coxeter);
   } else if (first == 'T') {
     TRANSFORMPRESENTATION();
+    if (input_ended) return;
   } else if (ISPOSLETTER(first)) {
     ERASEALLCHAR(" ", code);
     THEREL = code;
