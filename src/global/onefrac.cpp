@@ -157,7 +157,6 @@ void DISPLAYREDSTEPS(const STRING_LIST& A) {
     writeln("Try another strategy? (Y/N)");
     write("    > ");
     CONTROL = read_char();
-    if (input_ended) return;
     if (CONTROL == 'Y') {
       writeln("Choose a strategy: default (= empty) is \"left/maximal/bottom-up/alphabetical\"; ");
       writeln(
@@ -165,7 +164,7 @@ void DISPLAYREDSTEPS(const STRING_LIST& A) {
           "\"antialpha\":");
       write("    > ");
       W = read_line();
-      if (input_ended) return;
+      if (input_ended) break;
     }
   }
   writeln();
@@ -228,12 +227,10 @@ void TREATONEFRAC() {
   DISPLAYREVERSING(A);
   DISPLAYREDUCTION(A, kReductsDuration);
   DISPLAYREDSTEPS(A);
-  if (input_ended) return;
-  if (ALLREDUCTSCONC == 'A') {
+  if (ALLREDUCTSCONC == 'A' && !input_ended) {
     writeln("Investigate cross-confluence? (Y/N)");
     write("    > ");
     CONTROL = read_char();
-    if (input_ended) return;
     if (CONTROL == 'Y') DISPLAYCROSSCONF(A, "w", kCrossConfluenceDuration);
   }
   HRULE();

@@ -50,7 +50,6 @@ void TREATTWOWORDS() {
   if (input_ended) return;
   write("    v = ");
   const std::string V = read_line();
-  if (input_ended) return;
   writeln();
 
   if (has_option(GARINSTALLED, 'R')) {

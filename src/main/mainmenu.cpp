@@ -163,7 +163,6 @@ void RESETPARAMETERS() {
   writeln();
   write("Enter the new value (maximal possible value: 15388): ");
   MAXNBREV = read_integer();
-  if (input_ended) return;
   write("The maximal size of a string_list is currently ");
   write(INTTOSTR(MAXLIST));
   writeln();

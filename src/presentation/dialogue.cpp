@@ -87,13 +87,11 @@ void ENTERPRESENTATION() {
   write_lines(kChoiceLines);
   write("     > ");
   std::string code = trimmed(read_line());
-  if (input_ended) return;
   HRULE();
   if (code == "M") {
     write_lines(kSubMenuLines);
     write("     > ");
     code = trimmed(read_line());
-    if (input_ended) return;
   }
   const char first = code.empty() ? ' ' : code[0];
   if (is_digit(first)) {
