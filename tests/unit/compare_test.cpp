@@ -19,11 +19,6 @@ namespace {
 class Compare : public ::testing::Test {
  protected:
   void SetUp() override { start_from_startup_state(); }
-  static void install(const std::string& relations) {
-    THEREL = relations;
-    INSTALLPRESENTATION(relations, "-");
-    ASSERT_EQ(INSTALLLOG, "");
-  }
 };
 
 // The 4-strand braid monoid: a Garside monoid, so every unital multifraction

@@ -30,11 +30,6 @@ const std::string kBraids4 = "a=a,b=b,c=c,aba=bab,bcb=cbc,ac=ca,";
 class Experiments : public ::testing::Test {
  protected:
   void SetUp() override { start_from_startup_state(); }
-  static void install(const std::string& relations) {
-    THEREL = relations;
-    INSTALLPRESENTATION(relations, "-");
-    ASSERT_EQ(INSTALLLOG, "");
-  }
   // Runs PROCEDURE on the answers INPUT and returns what it printed.
   template <typename Procedure>
   static std::string run(Procedure procedure, const std::string& INPUT) {

@@ -4,23 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "fixture.hpp"
 #include "main/mainmenu.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
 
 namespace vorn {
 namespace {
-
-// Every unit at start-up values, escape limits as at start-up, and the
-// relation list CODE installed quietly.
-void install(const std::string& code) {
-  reset_all_units();
-  MAXNBREV = 1000;
-  MAXLENGTHREV = 1000;
-  THEREL = code;
-  INSTALLPRESENTATION(code, "-");
-  ASSERT_EQ(INSTALLLOG, "") << code;
-}
 
 STRING_LIST undefined() {
   STRING_LIST A;
@@ -80,7 +70,7 @@ TEST(Fractions, DepthLengthAndTriviality) {
 const char* const kBraid5 = "aba=bab, bcb=cbc, cdc=dcd, ac=ca, ad=da, bd=db";
 
 TEST(Fractions, FracformCleansAndCutsRuns) {
-  install(kBraid5);
+  install_afresh(kBraid5);
   struct Row {
     const char* name;
     std::string word;
@@ -106,7 +96,7 @@ TEST(Fractions, FracformCleansAndCutsRuns) {
 }
 
 TEST(Fractions, SignedFormRoundTrips) {
-  install(kBraid5);
+  install_afresh(kBraid5);
   EXPECT_EQ(SIGNEDFORM("ab/dc"), "abCD");
   EXPECT_EQ(FRACFORM("abCD"), "ab/dc");
   EXPECT_EQ(SIGNEDFORM("a//b"), "ab");
@@ -121,7 +111,7 @@ TEST(Fractions, SignedFormRoundTrips) {
 }
 
 TEST(Fractions, InverseAndProduct) {
-  install("aba=bab, bcb=cbc, aca=cac");
+  install_afresh("aba=bab, bcb=cbc, aca=cac");
   struct Row {
     const char* name;
     std::string a;
@@ -158,7 +148,7 @@ TEST(Fractions, InverseAndProduct) {
 }
 
 TEST(Fractions, ProductBeyondCapacityIsUndefined) {
-  install("ab=ba");
+  install_afresh("ab=ba");
   STRING_LIST A;
   list_resize(A, 3000);
   list_overflow = false;
@@ -168,7 +158,7 @@ TEST(Fractions, ProductBeyondCapacityIsUndefined) {
 }
 
 TEST(Fractions, CutAndCompact) {
-  install("aba=bab, bcb=cbc, aca=cac");
+  install_afresh("aba=bab, bcb=cbc, aca=cac");
   struct Row {
     const char* name;
     std::string text;
@@ -208,7 +198,7 @@ TEST(Fractions, CutAndCompact) {
 }
 
 TEST(Fractions, Extract) {
-  install("aba=bab, bcb=cbc, aca=cac");
+  install_afresh("aba=bab, bcb=cbc, aca=cac");
   const STRING_LIST A = LIST("ab/c/a");  // signed form abCa
   struct Row {
     const char* name;
@@ -229,7 +219,7 @@ TEST(Fractions, Extract) {
 }
 
 TEST(Fractions, EquivalenceAndAppend) {
-  install("aba=bab, bcb=cbc, aca=cac");
+  install_afresh("aba=bab, bcb=cbc, aca=cac");
   EXPECT_TRUE(EQUIVPFRAC(std::string("aba/c"), std::string("bab/c")));
   EXPECT_FALSE(EQUIVPFRAC(std::string("aba/c"), std::string("bab/a")));
   EXPECT_FALSE(EQUIVPFRAC(std::string("aba/c"), std::string("aba/c/")));
