@@ -59,6 +59,9 @@ void ENTERFRAC(STRING_LIST& A);  // ENTERFRACSPECIF, then THEFRAC
 // (random_size_cut, random_draws_exhausted, list_overflow,
 // reducer_search_cut) and clears it.
 void report_computation_cuts();
+// Lowers the flags of the bounds a computation may reach: those that
+// report_computation_cuts reports, and tame_passes_cut.
+void clear_computation_cuts();
 // Returns REPEATFRAC, GENOPTION and random_size_cut to their start-up values.
 void reset_enterfrac_state();
 

@@ -114,10 +114,6 @@ constexpr const char* kHelpLines[] = {
     "The initial default monoid is the Artin-Tits monoid of type A2tilde.",
 };
 
-void write_lines(const auto& lines) {
-  for (const char* line : lines) writeln(line);
-}
-
 }  // namespace
 
 void INITIALIZE() {

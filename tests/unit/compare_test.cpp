@@ -50,8 +50,7 @@ TEST_F(Compare, UnitalfracTellsTheMultifractionsThatReduceToOne) {
     EXPECT_EQ(UNITALFRAC(A), row.unital);
     EXPECT_EQ(FRAC(A), row.AA);  // the argument is not touched
   }
-  STRING_LIST undefined;
-  undefined.L = -1;
+  const STRING_LIST undefined = undefined_fraction();
   EXPECT_FALSE(UNITALFRAC(undefined));
 }
 

@@ -12,12 +12,6 @@
 namespace vorn {
 namespace {
 
-STRING_LIST undefined() {
-  STRING_LIST A;
-  A.L = -1;
-  return A;
-}
-
 // A random multifraction over THEGEN: depth 1..max_depth, entries of 0..3
 // letters; inner entries (from the second on) are nonempty when `full`.
 STRING_LIST random_fraction(int32_t max_depth, bool full) {
@@ -61,8 +55,8 @@ TEST(Fractions, DepthLengthAndTriviality) {
     EXPECT_EQ(TRIVIALFRAC(A), row.trivial);
     EXPECT_EQ(FRAC(A), row.text);
   }
-  EXPECT_EQ(FRAC(undefined()), "$");
-  EXPECT_FALSE(TRIVIALFRAC(undefined()));
+  EXPECT_EQ(FRAC(undefined_fraction()), "$");
+  EXPECT_FALSE(TRIVIALFRAC(undefined_fraction()));
   EXPECT_TRUE(TRIVIALFRAC(STRING_LIST{}));  // depth 0
 }
 
@@ -135,8 +129,8 @@ TEST(Fractions, InverseAndProduct) {
   EXPECT_EQ(FRAC(INVFRAC(LIST("a/b/c"))), "/c/b/a");
   EXPECT_EQ(FRAC(INVFRAC(LIST("a/b"))), "b/a");
   EXPECT_EQ(FRAC(INVFRAC(LIST(""))), "/");
-  EXPECT_EQ(PRODFRAC(undefined(), LIST("a")).L, -1);
-  EXPECT_EQ(INVFRAC(undefined()).L, -1);
+  EXPECT_EQ(PRODFRAC(undefined_fraction(), LIST("a")).L, -1);
+  EXPECT_EQ(INVFRAC(undefined_fraction()).L, -1);
 
   // A product of inverses is trivial in the group.
   for (int trial = 0; trial < 200; ++trial) {
@@ -215,7 +209,7 @@ TEST(Fractions, Extract) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(FRAC(EXTRACT(A, row.p, row.q)), row.piece);
   }
-  EXPECT_EQ(EXTRACT(undefined(), 1, 2).L, -1);
+  EXPECT_EQ(EXTRACT(undefined_fraction(), 1, 2).L, -1);
 }
 
 TEST(Fractions, EquivalenceAndAppend) {
@@ -224,7 +218,7 @@ TEST(Fractions, EquivalenceAndAppend) {
   EXPECT_FALSE(EQUIVPFRAC(std::string("aba/c"), std::string("bab/a")));
   EXPECT_FALSE(EQUIVPFRAC(std::string("aba/c"), std::string("aba/c/")));
   EXPECT_FALSE(EQUIVPFRAC(std::string("$"), std::string("$")));
-  EXPECT_FALSE(EQUIVPFRAC(undefined(), undefined()));
+  EXPECT_FALSE(EQUIVPFRAC(undefined_fraction(), undefined_fraction()));
   EXPECT_TRUE(EQUIVPFRAC(LIST("/"), LIST("/")));
 
   STRING_LIST L;
