@@ -1,11 +1,15 @@
-// The end of input at any prompt of a dialogue ends the session there: the
-// program writes "bye." right after the prompt and exits with status 0.
+// The end of input at any question of any menu letter ends the session: the
+// question is not asked again, nothing more is read, the program writes
+// "bye." and exits with status 0. Most dialogues stop at the question
+// itself; a few finish the report they were writing, as the transcripts
+// that end their input there show.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "basics/basics.hpp"
 #include "console_input.hpp"
+#include "fixture.hpp"
 #include "main/mainmenu.hpp"
 
 namespace vorn {
@@ -16,11 +20,6 @@ const std::string kMenuPrompt =
     "  Quit .................................................................. Q \n"
     "     > " +
     kRule + "\n";
-const std::string kFracPrompt = "and random relations).\n    > ";
-const std::string kUnitalPrompt =
-    "of central crosses; add \"$\" to use trivial pairs and random relations.\n    > ";
-const std::string kCrossPrompt =
-    " - or \"l/n\" for (repeated) random crosses of length l and width n.\n    > ";
 const std::string kDurationPrompt =
     "Enter the maximal duration of the experiment in seconds: \n    > ";
 const std::string kFormulaPrompt =

@@ -168,22 +168,13 @@ TEST_F(Experiments, RandomConjectureBTestsWithNoTimeTestOneMultifraction) {
 // while the experiment is timed, and a busy machine stretches any time.
 TEST_F(Experiments, ConjectureBOnGivenMultifractions) {
   install(kA2tilde);
-  const std::string opening =
-      kRule +
-      "\nThis procedure tests Conjecture B: \n"
-      "  \"If a is a unital multifraction, then redtame(a) = 1\".\n"
-      "If this is true, then \"a reduces to 1\" is true a fortiori,\n"
-      "so Conjecture A is tested at the same time.\n"
-      "\n"
-      "Enter unital multifraction(s): type\n"
-      " - either a unital multifraction like \"ab/bc/cb\",\n"
-      " - or a central cross (even depth) like \"ab#bc#c#b\",\n"
-      " - or a signed word like \"abCBcb\",\n"
-      " - or \"l\" for (repeated) random unital multifractions of length l,\n"
-      " - or \"l/n\" for (repeated) random unital n-multifractions of length l,\n"
-      "By default, random unital multifractions are generated as lcm-expansions\n"
-      "of central crosses; add \"$\" to use trivial pairs and random relations.\n"
-      "    > ";
+  const std::string opening = kRule +
+                              "\nThis procedure tests Conjecture B: \n"
+                              "  \"If a is a unital multifraction, then redtame(a) = 1\".\n"
+                              "If this is true, then \"a reduces to 1\" is true a fortiori,\n"
+                              "so Conjecture A is tested at the same time.\n"
+                              "\n" +
+                              kUnitalPrompt;
   const std::string conclusion =
       "\n(computing)\n"
       "\n"

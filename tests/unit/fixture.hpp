@@ -17,6 +17,36 @@
 
 namespace vorn {
 
+// The three requests for multifractions, as the dialogues print them.
+inline const std::string kFracPrompt =
+    "Enter multifraction(s): type\n"
+    " - either a multifraction like \"ab/bc/cb\",\n"
+    " - or a signed word like \"abCBcb\",\n"
+    " - or \"l\" for (repeated) random multifractions of length l,\n"
+    " - or \"l/n\" for (repeated) random n-multifractions of length l.\n"
+    "In the last two cases, add \"#\" (resp. \"$\") to restrict to unital multifractions \n"
+    "generated using lcm-expansions of central crosses (resp. using trivial pairs \n"
+    "and random relations).\n"
+    "    > ";
+
+inline const std::string kUnitalPrompt =
+    "Enter unital multifraction(s): type\n"
+    " - either a unital multifraction like \"ab/bc/cb\",\n"
+    " - or a central cross (even depth) like \"ab#bc#c#b\",\n"
+    " - or a signed word like \"abCBcb\",\n"
+    " - or \"l\" for (repeated) random unital multifractions of length l,\n"
+    " - or \"l/n\" for (repeated) random unital n-multifractions of length l,\n"
+    "By default, random unital multifractions are generated as lcm-expansions\n"
+    "of central crosses; add \"$\" to use trivial pairs and random relations.\n"
+    "    > ";
+
+inline const std::string kCrossPrompt =
+    "Enter the central cross(es): type\n"
+    " - either a central cross (even depth) like \"ab#bc#c#b\",\n"
+    " - or \"l\" for (repeated) random crosses of length l,\n"
+    " - or \"l/n\" for (repeated) random crosses of length l and width n.\n"
+    "    > ";
+
 // Every unit back at its start-up values, with the bounds start-up sets.
 inline void start_from_startup_state() {
   reset_all_units();
