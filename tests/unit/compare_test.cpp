@@ -56,7 +56,7 @@ TEST_F(Compare, UnitalfracTellsTheMultifractionsThatReduceToOne) {
 
 TEST_F(Compare, QuotientsAndExpansionsOfRandomMultifractionsAreUnital) {
   install(kBraids4);
-  HOMOGENEOUS = true;
+  ASSERT_TRUE(HOMOGENEOUS);
   for (int round = 0; round < 40; ++round) {
     SCOPED_TRACE(round);
     const STRING_LIST A = RANDOMFDFRAC(3 + round % 9, 1 + round % 5);

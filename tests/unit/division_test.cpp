@@ -17,8 +17,8 @@ class Division : public ::testing::Test {
  protected:
   void SetUp() override {
     start_from_startup_state();
-    INSTALLPRESENTATION(ARTINREL("A323"), "-");
-    HOMOGENEOUS = true;
+    install("A323");
+    ASSERT_TRUE(HOMOGENEOUS);
   }
 };
 

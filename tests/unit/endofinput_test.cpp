@@ -93,7 +93,7 @@ TEST(EndOfInput, EveryPromptEndsTheSession) {
       {"I duration", "I\n5\n", "Enter the maximal size of the samples: " + kDurationPrompt},
       {"X multifraction", "X\n", kUnitalPrompt},
       {"X insist", "X\nab/ba\n", kUnitalPrompt + kInsistPrompt},
-      {"x specification", "x\n", "Enter specif\n    > "},
+      {"x request", "x\n", "Enter specif\n    > "},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

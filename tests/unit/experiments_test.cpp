@@ -140,7 +140,7 @@ TEST_F(Experiments, EveryConjectureTestStopsWhenTheThreeOreConditionHolds) {
 
 TEST_F(Experiments, RandomConjectureBTestsWithNoTimeTestOneMultifraction) {
   install(kA2tilde);
-  HOMOGENEOUS = true;
+  ASSERT_TRUE(HOMOGENEOUS);
   struct Row {
     const char* name;
     const char* request;
@@ -386,7 +386,7 @@ TEST_F(Experiments, SecondRecordedTestExaminesAGivenMultifractionOnce) {
   EXPECT_EQ(NBEXP, 1);
   // Random ones repeat until the current bound of clock 1: 0 allows one.
   MAXDURATION[1] = 0;
-  HOMOGENEOUS = true;
+  ASSERT_TRUE(HOMOGENEOUS);
   const std::string random = run(EXPERIMENT2, "6/4\n");
   EXPECT_NE(random.find("1 total tries; "), std::string::npos);
   EXPECT_EQ(NBEXP, 1);
