@@ -19,7 +19,9 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,10 +33,18 @@ namespace vorn {
 
 void write(std::string_view TEXT);         // writes TEXT, no line end
 void writeln(std::string_view TEXT = "");  // writes TEXT and a line end
-void write_int(int64_t N);                 // writes N in decimal
-void write_real(double X);                 // writes X with two decimals
-void flush_output();                       // flushes standard output
-bool at_line_start();                      // the last character written ends a line
+// Writes each of LINES (an array or a list of texts) followed by a line end.
+template <typename Lines>
+void write_lines(const Lines& LINES) {
+  for (const auto& line : LINES) writeln(line);
+}
+inline void write_lines(std::initializer_list<const char*> LINES) {
+  for (const char* line : LINES) writeln(line);
+}
+void write_int(int64_t N);  // writes N in decimal
+void write_real(double X);  // writes X with two decimals
+void flush_output();        // flushes standard output
+bool at_line_start();       // the last character written ends a line
 
 std::string read_line();  // one whole input line, without its line end
 char read_char();         // first character of the next line (' ' if empty)
@@ -128,6 +138,9 @@ char INVCHAR(char C);      // inverse letter; other characters unchanged
 
 // ------------------------------------------------------------------- words
 
+// W is the failure marker "$", the word that stands for no result.
+inline bool is_failure(std::string_view W) { return W.size() == 1 && W[0] == '$'; }
+
 std::string INVSTR(const std::string& W);                          // formal inverse
 bool ISPOSSTR(const std::string& W);                               // only positive letters
 bool FREEREDUCED(const std::string& W);                            // no factor x INVCHAR(x)
@@ -185,6 +198,14 @@ struct STRING_MULTILIST {
 };
 
 extern bool list_overflow;  // a list or multilist refused an entry beyond its capacity
+
+// Entry I of the list A, counted from 1; the checked build asserts that A
+// has that entry (1 <= I <= L).
+template <typename List>
+auto& list_at(List& A, int32_t I) {
+  assert(I >= 1 && I <= A.L);
+  return A.V[static_cast<size_t>(I)];
+}
 
 // The capacity rule of every list record (a count L, entries at V[1..L]):
 // appends ENTRY (an undefined list becomes empty first), or refuses it and

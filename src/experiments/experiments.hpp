@@ -55,9 +55,6 @@ void compute_averages();
 // Writes LEAD, "average length ", AVERLENGTH, "; average depth ", AVERDEPTH,
 // "; total computation time ", the time on clock 1, " secs." and a line end.
 void write_averages_line(const std::string& LEAD);
-// Lowers the flags of the bounds a computation may reach: those that
-// report_computation_cuts reports, and tame_passes_cut.
-void clear_computation_cuts();
 
 // Returns the unit's state to its start-up values.
 void reset_experiments_state();

@@ -16,8 +16,6 @@ namespace vorn {
 
 namespace {
 
-// The prerecorded monoids of the proportion experiment, in order.
-constexpr int32_t kProportionMonoids[] = {1, 2, 3, 6, 8, 9};
 constexpr int32_t kNbLengths = 5;           // samples of length 8, 16, ..., 40
 constexpr double kSlowTameReduction = 2.0;  // clock units worth a line
 
@@ -92,7 +90,7 @@ void PROPORTIONMORETHANONEIRRED() {
   // Only the samples' reversings count for the escape warning, not those of
   // the installations.
   bool escaped = false;
-  for (const int32_t I : kProportionMonoids) {
+  for (const int32_t I : proportion_monoids()) {
     writeln();
     writeln(percents);
     INSTALLPRESENTATION(RECORDEDPRES[static_cast<size_t>(I)], "w");

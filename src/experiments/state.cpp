@@ -54,15 +54,6 @@ void write_averages_line(const std::string& LEAD) {
   writeln(" secs.");
 }
 
-void clear_computation_cuts() {
-  random_size_cut = false;
-  random_draws_exhausted = false;
-  list_overflow = false;
-  reducer_search_cut = false;
-  tame_passes_cut = false;
-  reversing_escaped = false;
-}
-
 void reset_experiments_state() {
   reset_statistics();
   AVERDEPTH = 0;

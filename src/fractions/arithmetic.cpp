@@ -8,12 +8,6 @@ namespace vorn {
 
 namespace {
 
-STRING_LIST undefined_fraction() {
-  STRING_LIST A;
-  A.L = -1;
-  return A;
-}
-
 // Entry by entry equivalence of two defined list forms of equal depth.
 bool same_entries(const STRING_LIST& A, const STRING_LIST& B) {
   for (int32_t i = 1; i <= A.L; ++i)

@@ -5,16 +5,6 @@
 
 namespace vorn {
 
-namespace {
-
-STRING_LIST undefined_fraction() {
-  STRING_LIST A;
-  A.L = -1;
-  return A;
-}
-
-}  // namespace
-
 STRING_LIST DIVONE(const STRING_LIST& A, int32_t I, const std::string& X) {
   if (X.empty()) return A;
   if (A.L < 0 || I < 1 || I > A.L - 1) return undefined_fraction();

@@ -42,6 +42,12 @@ std::string cut_runs(const std::string& W) {
 
 }  // namespace
 
+STRING_LIST undefined_fraction() {
+  STRING_LIST A;
+  A.L = -1;
+  return A;
+}
+
 std::string FRAC(const STRING_LIST& A) { return LISTTOSTR(A, '/'); }
 
 STRING_LIST LIST(const std::string& AA) { return STRTOLIST(AA, '/'); }

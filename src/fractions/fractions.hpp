@@ -50,6 +50,7 @@ bool list_append(FRAC_LIST& A, FRACTION F);
 
 // -------------------------------------------------------------- text forms
 
+STRING_LIST undefined_fraction();               // the undefined multifraction (L = -1)
 std::string FRAC(const STRING_LIST& A);         // text form of A; "$" when undefined
 STRING_LIST LIST(const std::string& AA);        // list form of AA (blanks dropped)
 int32_t DEPTH(const std::string& AA);           // 1 + number of "/" in AA

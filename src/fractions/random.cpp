@@ -14,12 +14,6 @@ bool random_draws_exhausted = false;
 
 namespace {
 
-STRING_LIST undefined_fraction() {
-  STRING_LIST A;
-  A.L = -1;
-  return A;
-}
-
 // Entry I of the cross X, indices wrapping around; empty past a short cross.
 const std::string& cross_arm(const STRING_LIST& X, int32_t I, int32_t N) {
   static const std::string empty;

@@ -15,14 +15,7 @@ namespace {
 // undefined multifraction).
 const std::string& entry(const STRING_LIST& A, int32_t K) {
   static const std::string none;
-  return K >= 1 && K <= A.L ? A.V[static_cast<size_t>(K)] : none;
-}
-
-void lower_cut_flags() {
-  random_size_cut = false;
-  random_draws_exhausted = false;
-  list_overflow = false;
-  reducer_search_cut = false;
+  return K >= 1 && K <= A.L ? list_at(A, K) : none;
 }
 
 }  // namespace
@@ -83,7 +76,7 @@ void ANALYZE(STRING_LIST A, const STRING_LIST& B, const std::string& OPTION, RED
 
 void COMPARETWOFRAC() {
   HRULE();
-  lower_cut_flags();
+  clear_computation_cuts();
   STRING_LIST A;
   STRING_LIST B;
   ENTERFRAC(A);
@@ -119,7 +112,7 @@ void COMPARETWOFRAC() {
 }
 
 void ANALYZETWOFRACTIONS() {
-  lower_cut_flags();
+  clear_computation_cuts();
   STRING_LIST A;
   STRING_LIST B;
   ENTERFRAC(A);

@@ -18,21 +18,11 @@ bool random_size_cut = false;
 
 namespace {
 
-STRING_LIST undefined_fraction() {
-  STRING_LIST A;
-  A.L = -1;
-  return A;
-}
-
 bool starts_with_digit(const std::string& W, char lowest) {
   return !W.empty() && W[0] >= lowest && W[0] <= '9';
 }
 
 bool contains(const std::string& W, char C) { return W.find(C) != std::string::npos; }
-
-void write_lines(std::initializer_list<const char*> lines) {
-  for (const char* line : lines) writeln(line);
-}
 
 bool all_digits(const std::string& W) {
   return !W.empty() && std::all_of(W.begin(), W.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -137,7 +127,7 @@ constexpr int32_t kMaxInflations = 20000;
 bool same_fraction(const STRING_LIST& A, const STRING_LIST& B) {
   if (A.L != B.L) return false;
   for (int32_t I = 1; I <= A.L; ++I)
-    if (A.V[static_cast<size_t>(I)] != B.V[static_cast<size_t>(I)]) return false;
+    if (list_at(A, I) != list_at(B, I)) return false;
   return true;
 }
 
@@ -316,6 +306,18 @@ STRING_LIST RANDOMUNITALFRAC(int32_t L, int32_t N, char OPTION) {
   return STRING_LIST{};
 }
 
+namespace {
+
+// The flags that report_computation_cuts reports.
+void lower_reported_cuts() {
+  random_size_cut = false;
+  random_draws_exhausted = false;
+  list_overflow = false;
+  reducer_search_cut = false;
+}
+
+}  // namespace
+
 void ENTERFRAC(STRING_LIST& A) {
   std::string W;
   ENTERFRACSPECIF(W);
@@ -343,10 +345,13 @@ void report_computation_cuts() {
   if (reducer_search_cut)
     writeln("A search for maximal reducers stopped at its bound of " + INTTOSTR(max_reducer_tests) +
             " tests; some reducers may be missed.");
-  random_size_cut = false;
-  random_draws_exhausted = false;
-  list_overflow = false;
-  reducer_search_cut = false;
+  lower_reported_cuts();
+}
+
+void clear_computation_cuts() {
+  lower_reported_cuts();
+  tame_passes_cut = false;
+  reversing_escaped = false;
 }
 
 void reset_enterfrac_state() {

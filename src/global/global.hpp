@@ -69,6 +69,9 @@ void report_computation_cuts();
 // After a result: one warning line when a reversing stopped at an escape
 // limit since reversing_escaped was last lowered; lowers it.
 void report_reversing_escape();
+// Lowers the flags of the bounds a computation may reach: those that
+// report_computation_cuts reports, and tame_passes_cut.
+void clear_computation_cuts();
 // Returns REPEATFRAC, GENOPTION and random_size_cut to their start-up values.
 void reset_enterfrac_state();
 

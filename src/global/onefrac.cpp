@@ -229,10 +229,7 @@ void TREATONEFRAC() {
   std::string W;
   ENTERFRACSPECIF(W);
   if (input_ended) return;
-  random_size_cut = false;
-  random_draws_exhausted = false;
-  list_overflow = false;
-  reducer_search_cut = false;
+  clear_computation_cuts();
   // One multifraction is treated, even when the request asks for
   // repeated random ones.
   const STRING_LIST A = THEFRAC(W);

@@ -49,6 +49,7 @@ void TREATTWOWORDS() {
   // are still written.
   std::string U, V;
   ask_positive_word("    u = ", THEGEN, U);
+  if (input_ended) return;
   ask_positive_word("    v = ", THEGEN, V);
   writeln();
   reversing_escaped = false;
@@ -107,6 +108,7 @@ void LISTDIVISORS() {
   writeln("Enter a positive word");
   std::string U;
   ask_positive_word("    > ", THEGEN, U);
+  if (input_ended) return;
   reversing_escaped = false;
   write_divisors(timed_divisors(U, true), "left");
   report_reversing_escape();

@@ -117,17 +117,13 @@ constexpr const char* kHelpLines[] = {
     "The initial default monoid is the Artin-Tits monoid of type A2tilde.",
 };
 
-void write_lines(const auto& lines) {
-  for (const char* line : lines) writeln(line);
-}
-
 }  // namespace
 
 void INITIALIZE() {
-  MAXNBREV = 1000;
-  MAXLENGTHREV = 1000;
-  MAXNBVERTICES = 5000;
-  MAXNBEDGES = 5000;
+  MAXNBREV = kStartMaxNbRev;
+  MAXLENGTHREV = kStartMaxLengthRev;
+  MAXNBVERTICES = kStartMaxNbVertices;
+  MAXNBEDGES = kStartMaxNbEdges;
   writeln();
   HRULE();
   write_lines(kBannerLines);
@@ -162,6 +158,7 @@ void RESETPARAMETERS() {
   write(INTTOSTR(MAXLENGTHREV));
   writeln();
   ask_integer("Enter the new value: ", 1, std::numeric_limits<int32_t>::max(), true, MAXLENGTHREV);
+  if (input_ended) return;
   write("The current value of the escape number of steps in reversing is ");
   write(INTTOSTR(MAXNBREV));
   writeln();

@@ -4,10 +4,18 @@
 // belongs to the unit that declares it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace vorn {
+
+// The escape limits of reversing and the bounds of the reduction graphs that
+// start-up sets; the parameter dialogue changes the first two afterwards.
+constexpr int32_t kStartMaxNbRev = 1000;
+constexpr int32_t kStartMaxLengthRev = 1000;
+constexpr int32_t kStartMaxNbVertices = 5000;
+constexpr int32_t kStartMaxNbEdges = 5000;
 
 extern char MENU;  // the last main-menu choice
 

@@ -13,8 +13,6 @@ namespace vorn {
 
 namespace {
 
-bool is_undefined(const std::string& entry) { return entry.size() == 1 && entry[0] == '$'; }
-
 char gen(size_t I) { return THEGEN[I]; }
 
 // How often each generator (by its position in THEGEN) occurs in the word
@@ -53,7 +51,7 @@ std::vector<balance> relation_balances() {
     for (size_t j = 0; j < i; ++j) {
       const char s = gen(i);
       const char t = gen(j);
-      if (is_undefined(COMP[s][t])) continue;
+      if (is_failure(COMP[s][t])) continue;
       std::fill(coef.begin(), coef.end(), 0);
       const std::string left = s + COMP[s][t];
       const std::string right = t + COMP[t][s];
@@ -137,7 +135,7 @@ void CHECKARTIN(const std::string& OPTION) {
     for (size_t j = i + 1; j < THEGEN.size(); ++j) {
       const char s = gen(i);
       const char t = gen(j);
-      if (is_undefined(COMP[s][t])) continue;
+      if (is_failure(COMP[s][t])) continue;
       const auto l = static_cast<int32_t>(COMP[s][t].size());
       if (COMP[s][t] != PROD(t, s, l) || COMP[t][s] != PROD(s, t, l)) {
         if (report) writeln("done.");
@@ -163,7 +161,7 @@ void DISPLAYARTIN(const std::string& /*OPTION*/) {
       const std::string& c = COMP[gen(i)][gen(j)];
       if (j == i)
         row += " - ";
-      else if (is_undefined(c))
+      else if (is_failure(c))
         row += " oo";
       else
         row += " " + INTTOSTR(static_cast<int32_t>(c.size()) + 1) + " ";
@@ -185,7 +183,7 @@ bool ISVALID(const WEIGHT& C) {
     for (size_t j = 0; j < i; ++j) {
       const char s = gen(i);
       const char t = gen(j);
-      if (is_undefined(COMP[s][t])) continue;
+      if (is_failure(COMP[s][t])) continue;
       if (NORM(s + COMP[s][t], C) != NORM(t + COMP[t][s], C)) return false;
     }
   }
@@ -254,12 +252,64 @@ void DISPLAYATOMS(const std::string& OPTION) {
   writeln(".");
 }
 
-void CHECKCUBECONDITIONS(const std::string& OPTION) {
-  const bool report = has_option(OPTION, 'W');
-  if (report) write("Checking cube conditions: ");
-  RIGHTCUBECONDITION = false;
-  LEFTCUBECONDITION = false;
-  CUBECONDITIONS = false;
+namespace {
+
+// One side of the cube condition: how the test word of three generators is
+// formed and reversed, what must then reverse to the empty word, and how a
+// failure is reported.
+struct cube_side {
+  bool& CONDITION;
+  const char* LOG;   // the installation log's code of a failure
+  const char* DONE;  // what the report writes when the condition holds
+  void (*REV)(const std::string& W, std::string& U, std::string& V);
+  std::string (*TESTWORD)(char X, char Y, char Z);
+  std::string (*CHECKWORD)(char X, char Y, const std::string& U, const std::string& V);
+  void (*REPORT)(char X, char Y, char Z, const std::string& WORD, const std::string& CHECK,
+                 const std::string& U, const std::string& V);
+};
+
+const cube_side kRightCube = {
+    RIGHTCUBECONDITION,
+    "RQ;",
+    "done on the right; ",
+    RIGHTREV,
+    // x⁻¹·z·z⁻¹·y, which right-reverses to v·u⁻¹
+    [](char X, char Y, char Z) { return inverse_letter(X) + Z + inverse_letter(Z) + Y; },
+    [](char X, char Y, const std::string& U, const std::string& V) {
+      return INVSTR(V) + inverse_letter(X) + Y + U;
+    },
+    [](char X, char Y, char Z, const std::string& WORD, const std::string& CHECK,
+       const std::string& U, const std::string& V) {
+      writeln(std::string("The right cube condition fails for ") + X + ", " + Y + ", " + Z + ": ");
+      writeln("the word " + WORD + " right-reverses to " + V + INVSTR(U) + ", ");
+      writeln("but " + CHECK + " does not right-reverse to the empty word.");
+      writeln(std::string("The relation ") + X + V + " = " + Y + U + " is missing.");
+    },
+};
+
+const cube_side kLeftCube = {
+    LEFTCUBECONDITION,
+    "LQ;",
+    "done on the left; ",
+    LEFTREV,
+    // y·z⁻¹·z·x⁻¹, which left-reverses to u⁻¹·v
+    [](char X, char Y, char Z) { return Y + inverse_letter(Z) + Z + inverse_letter(X); },
+    [](char X, char Y, const std::string& U, const std::string& V) {
+      return V + X + inverse_letter(Y) + INVSTR(U);
+    },
+    [](char X, char Y, char Z, const std::string& WORD, const std::string& CHECK,
+       const std::string& U, const std::string& V) {
+      writeln(std::string("The left cube condition fails for ") + X + ", " + Y + ", " + Z +
+              ": the word " + WORD + " left-reverses to " + INVSTR(U) + V + ", ");
+      writeln("but " + CHECK + " does not left-reverse to the empty word.");
+      writeln("The relation " + V + X + " = " + U + Y + " is missing.");
+    },
+};
+
+// Checks the cube condition of SIDE on every triple of distinct generators
+// and sets its flag; the first failure is logged (and reported) and ends
+// the check.
+bool check_cube_side(const cube_side& SIDE, bool REPORT) {
   const size_t n = THEGEN.size();
   std::string u, v, u2, v2;
   for (size_t i = 0; i < n; ++i) {
@@ -267,53 +317,38 @@ void CHECKCUBECONDITIONS(const std::string& OPTION) {
       for (size_t k = 0; k < n; ++k) {
         if (i == j || j == k || i == k) continue;
         const char x = gen(i), y = gen(j), z = gen(k);
-        const std::string word = inverse_letter(x) + z + inverse_letter(z) + y;
-        RIGHTREV(word, u, v);  // x⁻¹·z·z⁻¹·y ≡ v·u⁻¹
+        const std::string word = SIDE.TESTWORD(x, y, z);
+        SIDE.REV(word, u, v);
         if (u == "$") continue;
-        const std::string check = INVSTR(v) + inverse_letter(x) + y + u;
-        RIGHTREV(check, u2, v2);
+        const std::string check = SIDE.CHECKWORD(x, y, u, v);
+        SIDE.REV(check, u2, v2);
         if (u2.empty() && v2.empty()) continue;
-        INSTALLLOG += "RQ;";
-        if (report) {
+        INSTALLLOG += SIDE.LOG;
+        if (REPORT) {
           writeln("problem: ");
-          writeln(std::string("The right cube condition fails for ") + x + ", " + y + ", " + z +
-                  ": ");
-          writeln("the word " + word + " right-reverses to " + v + INVSTR(u) + ", ");
-          writeln("but " + check + " does not right-reverse to the empty word.");
-          writeln(std::string("The relation ") + x + v + " = " + y + u + " is missing.");
+          SIDE.REPORT(x, y, z, word, check, u, v);
         }
-        return;
+        return false;
       }
     }
   }
-  if (report) write("done on the right; ");
-  RIGHTCUBECONDITION = true;
-  for (size_t i = 0; i < n; ++i) {
-    for (size_t j = 0; j < n; ++j) {
-      for (size_t k = 0; k < n; ++k) {
-        if (i == j || j == k || i == k) continue;
-        const char x = gen(i), y = gen(j), z = gen(k);
-        const std::string word = y + inverse_letter(z) + z + inverse_letter(x);
-        LEFTREV(word, u, v);  // y·z⁻¹·z·x⁻¹ ≡ u⁻¹·v
-        if (u == "$") continue;
-        const std::string check = v + x + inverse_letter(y) + INVSTR(u);
-        LEFTREV(check, u2, v2);
-        if (u2.empty() && v2.empty()) continue;
-        INSTALLLOG += "LQ;";
-        if (report) {
-          writeln("problem: ");
-          writeln(std::string("The left cube condition fails for ") + x + ", " + y + ", " + z +
-                  ": the word " + word + " left-reverses to " + INVSTR(u) + v + ", ");
-          writeln("but " + check + " does not left-reverse to the empty word.");
-          writeln("The relation " + v + x + " = " + u + y + " is missing.");
-        }
-        return;
-      }
-    }
-  }
-  if (report) writeln("done on the left; ");
-  LEFTCUBECONDITION = true;
-  CUBECONDITIONS = RIGHTCUBECONDITION && LEFTCUBECONDITION;
+  if (REPORT) write(SIDE.DONE);
+  SIDE.CONDITION = true;
+  return true;
+}
+
+}  // namespace
+
+void CHECKCUBECONDITIONS(const std::string& OPTION) {
+  const bool report = has_option(OPTION, 'W');
+  if (report) write("Checking cube conditions: ");
+  RIGHTCUBECONDITION = false;
+  LEFTCUBECONDITION = false;
+  CUBECONDITIONS = false;
+  for (const cube_side* side : {&kRightCube, &kLeftCube})
+    if (!check_cube_side(*side, report)) return;
+  if (report) writeln();
+  CUBECONDITIONS = true;
 }
 
 void DISPLAYCUBECONDITIONS(const std::string& /*OPTION*/) {

@@ -18,46 +18,10 @@ constexpr const char* kChoiceLines[] = {
     "    (order \"ab, ac, ..., bc, bd, ...\"), with \"$\" for \"infty\";",
     "    example: \"A323\" for the 4-strand braid monoid ",
     "  - or enter the number of a prerecorded monoid:",
-    "    Artin-Tits monoids: ",
-    "      first case with unknown Word Problem (\"mechant M4\") ............... 0 ",
-    "      type A2tilde ...................................................... 1 ",
-    "      type A3tilde ...................................................... 2 ",
-    "      type A4tilde ...................................................... 3 ",
-    "      type A3 (4-strand braids) ......................................... 4 ",
-    "      type A4 (5-strand braids) ......................................... 5 ",
-    "      type C2Tilde ...................................................... 6 ",
-    "      type A3 *_A2 A3 ................................................... 7 ",
-    "      type K4,3 (complete graph 4 generators all weights 3) ............. 8 ",
-    "      right-angled a-b-c ................................................ 9 ",
-    "    Other monoids: ",
-    "      Dual 3-strand braids ............................................. 10 ",
-    "    Monoids from the paper \"Brandel III\" ................ M ",
 };
 
-constexpr const char* kSubMenuLines[] = {
-    "  M_A: semi-convergent not convergent",
-    "     9 generators, 3 relations ......................................... 11 ",
-    "  M_A,2: semi-convergent not convergent",
-    "     14 generators, 5 relations ........................................ 12 ",
-    "  M_A,3: semi-convergent not convergent",
-    "     19 generators, 7 relations ........................................ 13 ",
-    "  M_B: not 2-semi-convergent ",
-    "     24 generators, 11 relations, try \"ca/o/p/ki/h/g\" .................. 14 ",
-    "  M_B': quotient of M_B, not 2-semi-convergent",
-    "     8 generators, 7 relations, try \"ah/b/a/fh/d/c\" .................... 15 ",
-    "  M_C,4: 2-semi-convergent, not 4-semi-convergent",
-    "     20 generators, 8 relations, try \"ab/cd/af/gh\" ..................... 16 ",
-    "  M_C,4': quotient of M_C,4, not 4-semi-convergent",
-    "     8 generators, 7 relations, try \"ac/bd/af/be\" ...................... 17 ",
-    "  M_C,6': quotient of M_C,6, not 6-semi-convergent",
-    "     9 generators, 9 relations, try \"ac/ed/fb/ca/de/bf\" ................ 18 ",
-    "  M_D: semi-convergent not convergent",
-    "     6 generators, 3 relations ......................................... 19 ",
-};
-
-void write_lines(const auto& LINES) {
-  for (const char* line : LINES) writeln(line);
-}
+constexpr const char* kSubMenuLine =
+    "    Monoids from the paper \"Brandel III\" ................ M ";
 
 bool is_digit(char C) { return C >= '0' && C <= '9'; }
 
@@ -113,11 +77,13 @@ std::string relation_list_refusal(const std::string& CODE) {
 void ENTERPRESENTATION() {
   HRULE();
   write_lines(kChoiceLines);
+  write_lines(catalogue_menu_lines(CATALOGUE_MENU::MAIN));
+  writeln(kSubMenuLine);
   write("     > ");
   std::string code = trimmed(read_line());
   HRULE();
   if (code == "M") {
-    write_lines(kSubMenuLines);
+    write_lines(catalogue_menu_lines(CATALOGUE_MENU::SUBMENU));
     write("     > ");
     code = trimmed(read_line());
   }
@@ -138,6 +104,7 @@ void ENTERPRESENTATION() {
     ARTINREL(coxeter);
   } else if (first == 'T') {
     TRANSFORMPRESENTATION();
+    if (input_ended) return;
   } else if (ISPOSLETTER(first)) {
     const std::string refusal = relation_list_refusal(code);
     if (!refusal.empty()) {

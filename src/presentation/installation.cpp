@@ -39,8 +39,6 @@ void clear_tables() {
   }
 }
 
-bool is_undefined(const std::string& entry) { return entry.size() == 1 && entry[0] == '$'; }
-
 // After a stopped installation the flags of the checks describe no
 // presentation: the alphabet and part of the tables are already the new
 // ones. They are cleared, so that nothing (in particular the refusal rule
@@ -72,7 +70,7 @@ std::string normal_relation_list() {
     for (size_t j = i + 1; j < THEGEN.size(); ++j) {
       const char s = THEGEN[i];
       const char t = THEGEN[j];
-      if (is_undefined(COMP[s][t])) continue;
+      if (is_failure(COMP[s][t])) continue;
       list += s;
       list += COMP[s][t];
       list += '=';
@@ -112,7 +110,7 @@ bool right_pass(std::string code, bool report) {
                         report);
       return false;
     }
-    if (s != t && !is_undefined(COMP[s][t])) {
+    if (s != t && !is_failure(COMP[s][t])) {
       stop_installation("RC; ", std::string("aborted: two relations ") + s + "... = " + t + "... .",
                         report);
       return false;
@@ -131,7 +129,7 @@ bool left_pass(bool report) {
     for (size_t j = i + 1; j < THEGEN.size(); ++j) {
       const char s = THEGEN[i];
       const char t = THEGEN[j];
-      if (is_undefined(COMP[s][t])) continue;
+      if (is_failure(COMP[s][t])) continue;
       const std::string l = s + COMP[s][t];
       const std::string r = t + COMP[t][s];
       const char s1 = r.back();
@@ -141,7 +139,7 @@ bool left_pass(bool report) {
                           report);
         return false;
       }
-      if (s1 != t1 && !is_undefined(COMPTILDE[s1][t1])) {
+      if (s1 != t1 && !is_failure(COMPTILDE[s1][t1])) {
         stop_installation(
             "LC;", std::string("aborted: two relations ...") + s1 + " = ..." + t1 + ".", report);
         return false;

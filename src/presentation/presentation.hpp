@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "reversing/reversing.hpp"
 
@@ -61,9 +62,34 @@ std::string ARTINREL(
     const std::string& CODE);  // relation list of a Coxeter code "A..."; also sets THEREL
 std::string PROD(char S, char T, int32_t M);  // the alternating word S T S T ... of M letters
 void SETRECORDEDPRES();                       // fills RECORDEDPRES and RECORDEDNAME
+
+// Where the dialogue of menu entry "P" lists a prerecorded monoid.
+enum class CATALOGUE_MENU { MAIN, SUBMENU, UNLISTED };
+
+// One prerecorded monoid. Its number, typed at the dialogue, installs its
+// relations; its menu line is LABEL, a dot leader and the number. A monoid
+// that the recorded experiments study also has an entry of RECORDEDPRES and
+// RECORDEDNAME under the same number.
+struct CATALOGUE_ROW {
+  const char* answer;     // the number typed at the dialogue
+  const char* relations;  // a relation list, or a Coxeter code when it starts with "A"
+  CATALOGUE_MENU menu;    // where the dialogue lists it
+  const char* heading;    // a line written just before its menu line, or nullptr
+  const char* label;      // its menu line up to the dot leader ("" when unlisted)
+  const char* recorded;   // the Coxeter code kept in RECORDEDPRES, or nullptr
+  const char* name;       // its RECORDEDNAME ("" when not recorded)
+  bool proportion;        // one of the monoids of the proportion experiment
+};
+
+// The rows, in the order of the menus.
+const std::vector<CATALOGUE_ROW>& CATALOGUE();
+// The menu lines of the rows listed in MENU, each heading before its row.
+std::vector<std::string> catalogue_menu_lines(CATALOGUE_MENU MENU);
+// The numbers of the monoids of the proportion experiment, in catalogue order.
+std::vector<int32_t> proportion_monoids();
 // The relation list that the dialogue installs for the catalogue number
-// ANSWER (the whole answer, "0" to "19", "41" to "43", "50", "60", "70");
-// false for any other answer. ARTINREL lists are built on demand.
+// ANSWER (the whole answer compared); false for any other answer. ARTINREL
+// lists are built on demand.
 bool recorded_choice(const std::string& ANSWER, std::string& RELATIONS);
 
 // ------------------------------------------------------------------- checks

@@ -73,12 +73,6 @@ step_plan plan_right(const STRING_LIST& A, int32_t I, const std::string& X) {
   return plan;
 }
 
-STRING_LIST undefined_fraction() {
-  STRING_LIST A;
-  A.L = -1;
-  return A;
-}
-
 }  // namespace
 
 // Used by the reducer searches: whether the step is defined, with DIVTAG set

@@ -21,8 +21,6 @@ namespace {
 // an allocation per call.
 std::string pending;
 
-bool is_failure(const std::string& entry) { return entry.size() == 1 && entry[0] == '$'; }
-
 // A generator other than s and t, read from the letter next to a factor.
 bool other_generator(char g, char s, char t) { return g != s && g != t; }
 

@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "basics/basics.hpp"
+#include "console_input.hpp"
 #include "fixture.hpp"
 #include "garside/garside.hpp"
 #include "presentation/presentation.hpp"
@@ -53,6 +59,76 @@ TEST_F(Catalogue, EveryChoiceInstalls) {
     EXPECT_FALSE(recorded_choice(other, relations));
   }
   EXPECT_EQ(relations, "unchanged");
+}
+
+// The numbers at the ends of the menu lines of the presentation dialogue
+// (its main menu, then its "M" sub-menu).
+std::vector<std::string> numbers_in_menus() {
+  feed_console("M\n");
+  const std::string out = captured(ENTERPRESENTATION);
+  std::vector<std::string> numbers;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    // "label ........ N " : a dot leader, a blank, digits and a blank.
+    if (line.size() < 4 || line.back() != ' ') continue;
+    const size_t last = line.size() - 1;
+    size_t first = last;
+    while (first > 0 && std::isdigit(static_cast<unsigned char>(line[first - 1]))) --first;
+    if (first == last || first < 3 || line.compare(first - 2, 2, ". ") != 0) continue;
+    numbers.push_back(line.substr(first, last - first));
+  }
+  return numbers;
+}
+
+TEST_F(Catalogue, EveryMenuNumberHasARowAndEveryListedRowIsInTheMenus) {
+  std::vector<std::string> listed;
+  for (const CATALOGUE_ROW& row : CATALOGUE())
+    if (row.menu != CATALOGUE_MENU::UNLISTED) listed.emplace_back(row.answer);
+  EXPECT_EQ(numbers_in_menus(), listed);
+  std::string relations;
+  for (const std::string& number : numbers_in_menus()) {
+    SCOPED_TRACE(number);
+    EXPECT_TRUE(recorded_choice(number, relations));
+  }
+  // The answers are distinct numbers.
+  std::set<std::string> answers;
+  for (const CATALOGUE_ROW& row : CATALOGUE()) {
+    SCOPED_TRACE(row.answer);
+    EXPECT_TRUE(answers.insert(row.answer).second);
+    EXPECT_EQ(std::to_string(std::stoi(row.answer)), row.answer);
+  }
+}
+
+// Every row installs cleanly; a menu line that announces its numbers of
+// generators and relations tells the truth.
+TEST_F(Catalogue, EveryRowInstallsAsItsMenuLineSays) {
+  for (const CATALOGUE_ROW& row : CATALOGUE()) {
+    SCOPED_TRACE(row.answer);
+    std::string relations;
+    ASSERT_TRUE(recorded_choice(row.answer, relations));
+    install(relations);
+    EXPECT_TRUE(GCDMONOID);
+    int generators = 0, count = 0;
+    if (std::sscanf(row.label, " %d generators, %d relations", &generators, &count) == 2) {
+      EXPECT_EQ(NBGEN, generators);
+      EXPECT_EQ(std::count(THEREL.begin(), THEREL.end(), ','), count);
+    }
+  }
+}
+
+// The experiments' entries: the rows that name one fill it, under their
+// number; the proportion experiment studies six of them.
+TEST_F(Catalogue, RecordedEntriesComeFromTheRows) {
+  SETRECORDEDPRES();
+  for (const CATALOGUE_ROW& row : CATALOGUE()) {
+    SCOPED_TRACE(row.answer);
+    const auto index = static_cast<size_t>(std::stoi(row.answer));
+    if (index >= RECORDEDPRES.size()) continue;
+    EXPECT_EQ(RECORDEDNAME[index], row.name);
+    EXPECT_EQ(RECORDEDPRES[index].empty(), row.recorded == nullptr);
+  }
+  EXPECT_EQ(proportion_monoids(), (std::vector<int32_t>{1, 2, 3, 6, 8, 9}));
+  for (const int32_t I : proportion_monoids()) EXPECT_NE(RECORDEDPRES[static_cast<size_t>(I)], "");
 }
 
 TEST_F(Catalogue, CodesOfTheChoices) {

@@ -20,19 +20,6 @@ class Checks : public ::testing::Test {
   void SetUp() override { start_from_startup_state(); }
 };
 
-void install(const std::string& code) {
-  THEREL = code;
-  INSTALLPRESENTATION(code, "-");
-  ASSERT_TRUE(COMPLEMENTED);
-}
-
-template <typename F>
-std::string captured(F&& run) {
-  testing::internal::CaptureStdout();
-  run();
-  return testing::internal::GetCapturedStdout();
-}
-
 WEIGHT weight_of(const std::string& gens, std::initializer_list<int32_t> values) {
   WEIGHT w;
   auto v = values.begin();
@@ -74,7 +61,7 @@ TEST_F(Checks, ArtinType) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    install(row.code);
+    install_tables(row.code);
     ARTIN = !row.artin;
     EXPECT_EQ(captured([] { CHECKARTIN("W"); }),
               row.artin ? "Checking Artinness: done. \n" : "Checking Artinness: done.\n");
@@ -86,7 +73,7 @@ TEST_F(Checks, ArtinType) {
 }
 
 TEST_F(Checks, CandidateWeights) {
-  install("aa=b");
+  install_tables("aa=b");
   EXPECT_EQ(NORM("aab", weight_of("ab", {1, 2})), 4);
   EXPECT_EQ(NORM("", weight_of("ab", {1, 2})), 0);
   EXPECT_FALSE(ISVALID(weight_of("ab", {1, 1})));
@@ -107,7 +94,7 @@ TEST_F(Checks, CandidateWeights) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    install(row.code);
+    install_tables(row.code);
     const WEIGHT w = THEWEIGHTNUM(row.nn, WEIGHT{});
     for (const char c : THEGEN) EXPECT_EQ(w[c], row.expected[c]) << c;
   }
@@ -115,7 +102,7 @@ TEST_F(Checks, CandidateWeights) {
   // I-th letter gives the weight of the I-th generator.
   for (const char* code : {"a=a", "ab=ba", "ab=ba, bc=cb", "ab=ba, cd=dc"}) {
     SCOPED_TRACE(code);
-    install(code);
+    install_tables(code);
     for (int32_t nn = 0; nn <= 2000; ++nn) {
       const std::string u = THESTRING(nn, NBGEN);
       const WEIGHT w = THEWEIGHTNUM(nn, WEIGHT{});
@@ -140,7 +127,7 @@ TEST_F(Checks, NoetherianityFindsTheFirstValidCandidate) {
   };
   for (const char* code : codes) {
     SCOPED_TRACE(code);
-    install(code);
+    install_tables(code);
     int32_t nn = 0;
     while (!ISVALID(THEWEIGHTNUM(nn, WEIGHT{}))) ++nn;
     const WEIGHT expected = THEWEIGHTNUM(nn, WEIGHT{});
@@ -151,7 +138,7 @@ TEST_F(Checks, NoetherianityFindsTheFirstValidCandidate) {
     EXPECT_EQ(HOMOGENEOUS, nn == 0);
     for (const char c : THEGEN) EXPECT_EQ(WITNESS[c], expected[c]) << c;
   }
-  install("aa=b");
+  install_tables("aa=b");
   EXPECT_EQ(WITNESS['a'], 1);
   EXPECT_EQ(WITNESS['b'], 2);
   EXPECT_EQ(captured([] { DISPLAYNOETHERIANITY("W"); }),
@@ -182,7 +169,7 @@ TEST_F(Checks, NoetherianityWithoutWeight) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    install("abab=baa");
+    install_tables("abab=baa");
     NOETHERIAN = row.before;
     HOMOGENEOUS = true;
     STRONGLYNOETHERIAN = true;
@@ -196,7 +183,7 @@ TEST_F(Checks, NoetherianityWithoutWeight) {
 }
 
 TEST_F(Checks, NoetherianityVerdicts) {
-  install("ab=ba");
+  install_tables("ab=ba");
   EXPECT_EQ(captured([] { DISPLAYNOETHERIANITY("W"); }),
             "The monoid has a homogeneous presentation, hence is strongly noetherian. \n");
   EXPECT_EQ(captured([] { DISPLAYNOETHERIANITY("w"); }), "");
@@ -230,7 +217,7 @@ TEST_F(Checks, CubeConditions) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    install(row.code);
+    install_tables(row.code);
     INSTALLLOG.clear();
     EXPECT_EQ(captured([] { CHECKCUBECONDITIONS("W"); }), row.output);
     EXPECT_EQ(RIGHTCUBECONDITION, row.right);
@@ -242,7 +229,7 @@ TEST_F(Checks, CubeConditions) {
     EXPECT_EQ(INSTALLLOG, row.log);
   }
   // A triple whose first reversing escapes counts as satisfying the condition.
-  install("ab=bc, bc=ca");
+  install_tables("ab=bc, bc=ca");
   MAXNBREV = 0;
   INSTALLLOG.clear();
   CHECKCUBECONDITIONS("-");
@@ -251,7 +238,7 @@ TEST_F(Checks, CubeConditions) {
 }
 
 TEST_F(Checks, GcdMonoidAndAtoms) {
-  install("ab=ba, bc=cb");
+  install_tables("ab=ba, bc=cb");
   EXPECT_TRUE(GCDMONOID);
   const std::string verdict =
       "The left and right cube conditions are satisfied. \n"
@@ -261,7 +248,7 @@ TEST_F(Checks, GcdMonoidAndAtoms) {
   EXPECT_EQ(captured([] { DISPLAYCUBECONDITIONS("-"); }), verdict);
   EXPECT_EQ(captured([] { DISPLAYATOMS("W"); }), "There are 3 atoms, namely a, b, c.\n");
   EXPECT_EQ(captured([] { DISPLAYATOMS("w"); }), "There are 3 atoms.\n");
-  install("ab=bc, bc=ca");
+  install_tables("ab=bc, bc=ca");
   EXPECT_FALSE(GCDMONOID);
   EXPECT_EQ(captured([] { DISPLAYCUBECONDITIONS("W"); }), "");
 }

@@ -19,11 +19,6 @@ namespace {
 class Compare : public ::testing::Test {
  protected:
   void SetUp() override { start_from_startup_state(); }
-  static void install(const std::string& relations) {
-    THEREL = relations;
-    INSTALLPRESENTATION(relations, "-");
-    ASSERT_EQ(INSTALLLOG, "");
-  }
 };
 
 // The 4-strand braid monoid: a Garside monoid, so every unital multifraction
@@ -55,14 +50,13 @@ TEST_F(Compare, UnitalfracTellsTheMultifractionsThatReduceToOne) {
     EXPECT_EQ(UNITALFRAC(A), row.unital);
     EXPECT_EQ(FRAC(A), row.AA);  // the argument is not touched
   }
-  STRING_LIST undefined;
-  undefined.L = -1;
+  const STRING_LIST undefined = undefined_fraction();
   EXPECT_FALSE(UNITALFRAC(undefined));
 }
 
 TEST_F(Compare, QuotientsAndExpansionsOfRandomMultifractionsAreUnital) {
   install(kBraids4);
-  HOMOGENEOUS = true;
+  ASSERT_TRUE(HOMOGENEOUS);
   for (int round = 0; round < 40; ++round) {
     SCOPED_TRACE(round);
     const STRING_LIST A = RANDOMFDFRAC(3 + round % 9, 1 + round % 5);

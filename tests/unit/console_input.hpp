@@ -21,6 +21,9 @@ inline void feed_console(const std::string& TEXT) {
     out << TEXT;
   }
   ASSERT_NE(std::freopen(path.c_str(), "r", stdin), nullptr);
+  // Standard input keeps the open file; its name goes at once, so that no
+  // test leaves a file behind in the temporary directory, whatever its end.
+  std::remove(path.c_str());
   input_ended = false;
 }
 

@@ -20,23 +20,15 @@ const std::string kRightAngled = "a=a,b=b,c=c,ab=ba,ac=ca,";  // b and c are fre
 class Divisibility : public ::testing::Test {
  protected:
   void SetUp() override { start_from_startup_state(); }
-  // Installs a homogeneous presentation and records it as such.
-  static void install(const std::string& code) {
-    INSTALLPRESENTATION(code, "-");
-    ASSERT_EQ(INSTALLLOG, "");
-    HOMOGENEOUS = true;
+  // Installs a presentation that the installation finds homogeneous.
+  static void install_homogeneous(const std::string& code) {
+    install(code);
+    ASSERT_TRUE(HOMOGENEOUS) << code;
   }
 };
 
-std::string random_positive(std::mt19937& gen, const std::string& letters, int max_length) {
-  std::string w;
-  const int n = static_cast<int>(gen() % static_cast<unsigned>(max_length + 1));
-  for (int i = 0; i < n; ++i) w.push_back(letters[gen() % letters.size()]);
-  return w;
-}
-
 TEST_F(Divisibility, BraidMonoidFacts) {
-  install(kBraids4);
+  install_homogeneous(kBraids4);
   EXPECT_EQ(RIGHTLCM("a", "b"), "aba");
   EXPECT_EQ(RIGHTCOMP("a", "b"), "ba");
   EXPECT_EQ(LEFTLCM("a", "b"), "aba");
@@ -71,7 +63,7 @@ TEST_F(Divisibility, BraidMonoidFacts) {
 }
 
 TEST_F(Divisibility, EquivalenceSkipsReversingForDifferentLengths) {
-  install("ab=ba");
+  install_homogeneous("ab=ba");
   EXPECT_TRUE(EQUIV("ab", "ba"));
   NBREV = 77;
   EXPECT_FALSE(EQUIV("ab", "aba"));
@@ -85,7 +77,7 @@ TEST_F(Divisibility, EquivalenceSkipsReversingForDifferentLengths) {
 }
 
 TEST_F(Divisibility, MissingCommonMultiples) {
-  install(kRightAngled);
+  install_homogeneous(kRightAngled);
   EXPECT_EQ(RIGHTLCM("b", "c"), "$");
   EXPECT_EQ(RIGHTCOMP("b", "c"), "$");
   EXPECT_FALSE(EXISTSRIGHTLCM("b", "c"));
@@ -104,7 +96,7 @@ TEST_F(Divisibility, MissingCommonMultiples) {
 }
 
 TEST_F(Divisibility, LcmAndGcdLawsOnRandomWords) {
-  install(kBraids4);
+  install_homogeneous(kBraids4);
   std::mt19937 gen(41);
   for (int trial = 0; trial < 150; ++trial) {
     const std::string u = random_positive(gen, "abc", 6);
@@ -150,7 +142,7 @@ TEST_F(Divisibility, WalksEndWhereDivisorsAreUnbounded) {
 }
 
 TEST_F(Divisibility, Reducers) {
-  install(kRightAngled);
+  install_homogeneous(kRightAngled);
   // V itself when V is a reducer.
   EXPECT_TRUE(ISLEFTREDUCER("a", "c", "ab"));
   EXPECT_FALSE(ISLEFTREDUCER("b", "c", "ab"));
@@ -173,7 +165,7 @@ TEST_F(Divisibility, Reducers) {
 TEST_F(Divisibility, GtrWarnsWhenTheGcdOfReducersMissesTheGcd) {
   // With one reversing step allowed, ab is no reducer of (ab, ab) but the gcd,
   // built one letter at a time, is ab.
-  install("ab=ba");
+  install_homogeneous("ab=ba");
   MAXNBREV = 1;
   testing::internal::CaptureStdout();
   EXPECT_EQ(LEFTGTR("ab", "ab"), "a");
@@ -181,7 +173,7 @@ TEST_F(Divisibility, GtrWarnsWhenTheGcdOfReducersMissesTheGcd) {
 }
 
 TEST_F(Divisibility, SidedOperationsFollowTheLevelParity) {
-  install(kBraids4);
+  install_homogeneous(kBraids4);
   EXPECT_TRUE(NEGLEVEL(0));
   EXPECT_FALSE(NEGLEVEL(1));
   EXPECT_TRUE(NEGLEVEL(2));
@@ -204,14 +196,14 @@ TEST_F(Divisibility, SidedOperationsFollowTheLevelParity) {
   FLEXREVV(3, "a", "b", uu, vv);
   LEFTREVV("a", "b", ruu, rvv);
   EXPECT_EQ(uu + "/" + vv, ruu + "/" + rvv);
-  install(kRightAngled);
+  install_homogeneous(kRightAngled);
   EXPECT_FALSE(ADMITCOMMONFLEXMULT(2, "b", "c"));
   EXPECT_FALSE(ADMITCOMMONFLEXMULT(1, "b", "c"));
   EXPECT_TRUE(ADMITCOMMONFLEXMULT(1, "a", "c"));
 }
 
 TEST_F(Divisibility, ListsUpToEquivalence) {
-  install("ab=ba");
+  install_homogeneous("ab=ba");
   STRING_LIST l = make_list({"ba"});
   APPEND("ab", l);
   EXPECT_EQ(l.L, 1);
@@ -255,7 +247,7 @@ TEST_F(Divisibility, ListsUpToEquivalence) {
 }
 
 TEST_F(Divisibility, FullListsRefuseEntries) {
-  install("ab=ba");
+  install_homogeneous("ab=ba");
   STRING_LIST lu, lv;
   list_resize(lu, MAXLIST);
   list_resize(lv, MAXLIST);

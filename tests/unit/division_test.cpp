@@ -17,8 +17,8 @@ class Division : public ::testing::Test {
  protected:
   void SetUp() override {
     start_from_startup_state();
-    INSTALLPRESENTATION(ARTINREL("A323"), "-");
-    HOMOGENEOUS = true;
+    install("A323");
+    ASSERT_TRUE(HOMOGENEOUS);
   }
 };
 
@@ -86,8 +86,7 @@ TEST_F(Division, DividingEveryLevel) {
     EXPECT_EQ(FRAC(DERDIV(LIST(row.start))), row.derdiv);
     EXPECT_EQ(FRAC(DERDIVPLUS(LIST(row.start))), row.derdivplus);
   }
-  STRING_LIST undefined;
-  undefined.L = -1;
+  const STRING_LIST undefined = undefined_fraction();
   EXPECT_EQ(FRAC(DERDIV(undefined)), "$");
 }
 

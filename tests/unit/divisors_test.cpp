@@ -24,16 +24,12 @@ const std::string kCommuting = "ab=ba";
 class Divisors : public ::testing::Test {
  protected:
   void SetUp() override { start_from_startup_state(); }
+  // Installs CODE, which the installation must find HOMOGENEOUS or not.
   static void install(const std::string& code, bool homogeneous) {
-    INSTALLPRESENTATION(code, "-");
-    ASSERT_EQ(INSTALLLOG, "");
-    HOMOGENEOUS = homogeneous;
+    vorn::install(code);
+    ASSERT_EQ(HOMOGENEOUS, homogeneous) << code;
   }
 };
-
-std::vector<std::string> entries(const STRING_LIST& L) {
-  return std::vector<std::string>(L.V.begin() + 1, L.V.begin() + 1 + L.L);
-}
 
 // The closure exactly as the operation is defined: every listed divisor is
 // extended by every generator and each extension is tested by reversing.
@@ -49,13 +45,6 @@ STRING_LIST literal_divisors(const std::string& U, bool left) {
     t += 1;
   } while (t <= L.L);
   return L;
-}
-
-std::string random_positive(std::mt19937& gen, const std::string& letters, int max_length) {
-  std::string w;
-  const int n = static_cast<int>(gen() % static_cast<unsigned>(max_length + 1));
-  for (int i = 0; i < n; ++i) w.push_back(letters[gen() % letters.size()]);
-  return w;
 }
 
 TEST_F(Divisors, SmallCases) {

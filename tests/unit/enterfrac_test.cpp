@@ -19,35 +19,6 @@ namespace {
 
 const char* const kBraids4 = "aba=bab, bcb=cbc, ac=ca";  // reduction converges here
 
-const std::string kFracPrompt =
-    "Enter multifraction(s): type\n"
-    " - either a multifraction like \"ab/bc/cb\",\n"
-    " - or a signed word like \"abCBcb\",\n"
-    " - or \"l\" for (repeated) random multifractions of length l,\n"
-    " - or \"l/n\" for (repeated) random n-multifractions of length l.\n"
-    "In the last two cases, add \"#\" (resp. \"$\") to restrict to unital multifractions \n"
-    "generated using lcm-expansions of central crosses (resp. using trivial pairs \n"
-    "and random relations).\n"
-    "    > ";
-
-const std::string kUnitalPrompt =
-    "Enter unital multifraction(s): type\n"
-    " - either a unital multifraction like \"ab/bc/cb\",\n"
-    " - or a central cross (even depth) like \"ab#bc#c#b\",\n"
-    " - or a signed word like \"abCBcb\",\n"
-    " - or \"l\" for (repeated) random unital multifractions of length l,\n"
-    " - or \"l/n\" for (repeated) random unital n-multifractions of length l,\n"
-    "By default, random unital multifractions are generated as lcm-expansions\n"
-    "of central crosses; add \"$\" to use trivial pairs and random relations.\n"
-    "    > ";
-
-const std::string kCrossPrompt =
-    "Enter the central cross(es): type\n"
-    " - either a central cross (even depth) like \"ab#bc#c#b\",\n"
-    " - or \"l\" for (repeated) random crosses of length l,\n"
-    " - or \"l/n\" for (repeated) random crosses of length l and width n.\n"
-    "    > ";
-
 class EnterFrac : public testing::Test {
  protected:
   void SetUp() override {

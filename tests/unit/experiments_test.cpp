@@ -30,11 +30,6 @@ const std::string kBraids4 = "a=a,b=b,c=c,aba=bab,bcb=cbc,ac=ca,";
 class Experiments : public ::testing::Test {
  protected:
   void SetUp() override { start_from_startup_state(); }
-  static void install(const std::string& relations) {
-    THEREL = relations;
-    INSTALLPRESENTATION(relations, "-");
-    ASSERT_EQ(INSTALLLOG, "");
-  }
   // Runs PROCEDURE on the answers INPUT and returns what it printed.
   template <typename Procedure>
   static std::string run(Procedure procedure, const std::string& INPUT) {
@@ -67,6 +62,21 @@ bool fits(const std::string& LINE, const std::string& PATTERN) {
     if (i == start) return false;
   }
   return i == LINE.size();
+}
+
+// TEXT with the figure of its one "total computation time ... secs." written
+// "T"; a figure that is not a time makes the test fail.
+std::string time_masked(const std::string& TEXT) {
+  const std::string lead = "total computation time ";
+  const size_t at = TEXT.find(lead);
+  const size_t end = TEXT.find(" secs.\n", at);
+  if (at == std::string::npos || end == std::string::npos) {
+    ADD_FAILURE() << "no computation time in:\n" << TEXT;
+    return TEXT;
+  }
+  EXPECT_TRUE(fits(TEXT.substr(at + lead.size(), end - at - lead.size()), "%.%"));
+  EXPECT_EQ(TEXT.find(lead, end), std::string::npos);
+  return TEXT.substr(0, at + lead.size()) + "T" + TEXT.substr(end);
 }
 
 // The lines of TEXT that fit one of the PATTERNS.
@@ -130,7 +140,7 @@ TEST_F(Experiments, EveryConjectureTestStopsWhenTheThreeOreConditionHolds) {
 
 TEST_F(Experiments, RandomConjectureBTestsWithNoTimeTestOneMultifraction) {
   install(kA2tilde);
-  HOMOGENEOUS = true;
+  ASSERT_TRUE(HOMOGENEOUS);
   struct Row {
     const char* name;
     const char* request;
@@ -150,6 +160,45 @@ TEST_F(Experiments, RandomConjectureBTestsWithNoTimeTestOneMultifraction) {
     EXPECT_EQ(NBEXP, 1);
     EXPECT_EQ(CUMULDEPTH, 4);
     EXPECT_DOUBLE_EQ(AVERDEPTH, 4.0);
+  }
+}
+
+// Menu "B" on given multifractions, byte for byte but for the time figure:
+// the question about a multifraction that does not look trivial is read
+// while the experiment is timed, and a busy machine stretches any time.
+TEST_F(Experiments, ConjectureBOnGivenMultifractions) {
+  install(kA2tilde);
+  const std::string opening = kRule +
+                              "\nThis procedure tests Conjecture B: \n"
+                              "  \"If a is a unital multifraction, then redtame(a) = 1\".\n"
+                              "If this is true, then \"a reduces to 1\" is true a fortiori,\n"
+                              "so Conjecture A is tested at the same time.\n"
+                              "\n" +
+                              kUnitalPrompt;
+  const std::string conclusion =
+      "\n(computing)\n"
+      "\n"
+      "Conclusion: Conjecture B was positively tested for \n"
+      "    1 random unital multifractions \n";
+  struct Row {
+    const char* name;
+    const char* answers;
+    std::string asked;  // what is asked after the multifraction
+    const char* averages;
+  };
+  const Row rows[] = {
+      {"explicit cross", "a#b#c#a\n", "", " average length 8.00; average depth 4.00; "},
+      {"trivial multifraction", "aba/bab\n", "", " average length 6.00; average depth 2.00; "},
+      {"insisting on one that is not trivial", "ab/ba\nN\n",
+       "It seems that the fraction is not trivial; insist (Y/N)?\n    > ",
+       " average length 0.00; average depth 2.00; "},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(time_masked(run(CONJBRANDOM, row.answers)),
+              opening + row.asked + conclusion + row.averages + "total computation time T secs.\n" +
+                  kRule + "\n");
+    EXPECT_EQ(NBEXP, 1);
   }
 }
 
@@ -206,15 +255,7 @@ TEST_F(Experiments, AllCrossesRunToTheEndWithinTheirTime) {
 // and "E" read nothing while they are timed and keep their transcripts.)
 TEST_F(Experiments, CrossConfluenceOfOneMultifraction) {
   install(kA2tilde);
-  const std::string out = run(CONJCUNIFRANDOM, "a/a\nU\n");
-  const std::string time_lead = "total computation time ";
-  const size_t at = out.find(time_lead);
-  ASSERT_NE(at, std::string::npos);
-  const size_t end = out.find(" secs.\n", at);
-  ASSERT_NE(end, std::string::npos);
-  EXPECT_TRUE(fits(out.substr(at + time_lead.size(), end - at - time_lead.size()), "%.%"));
-  const std::string shown = out.substr(0, at + time_lead.size()) + "T" + out.substr(end);
-  EXPECT_EQ(shown,
+  EXPECT_EQ(time_masked(run(CONJCUNIFRANDOM, "a/a\nU\n")),
             kRule +
                 "\nThis procedure tests Conjecture C_unif: \n"
                 "    \"For every multifraction A, there exists a left-reduct nabla(A)\n"
@@ -339,7 +380,7 @@ TEST_F(Experiments, SecondRecordedTestExaminesAGivenMultifractionOnce) {
   EXPECT_EQ(NBEXP, 1);
   // Random ones repeat until the current bound of clock 1: 0 allows one.
   MAXDURATION[1] = 0;
-  HOMOGENEOUS = true;
+  ASSERT_TRUE(HOMOGENEOUS);
   const std::string random = run(EXPERIMENT2, "6/4\n");
   EXPECT_NE(random.find("1 total tries; "), std::string::npos);
   EXPECT_EQ(NBEXP, 1);

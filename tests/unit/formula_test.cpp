@@ -24,11 +24,10 @@ const std::string kRightAngled = "a=a,b=b,c=c,ab=ba,ac=ca,";  // b and c are fre
 class Formula : public ::testing::Test {
  protected:
   void SetUp() override { start_from_startup_state(); }
-  // Installs a homogeneous presentation and records it as such.
-  static void install(const std::string& code) {
-    INSTALLPRESENTATION(code, "-");
-    ASSERT_EQ(INSTALLLOG, "");
-    HOMOGENEOUS = true;
+  // Installs a presentation that the installation finds homogeneous.
+  static void install_homogeneous(const std::string& code) {
+    install(code);
+    ASSERT_TRUE(HOMOGENEOUS) << code;
   }
   // Parses CODE quietly and returns what the parser printed.
   static std::string parse(const std::string& code, STRING_LIST& E) {
@@ -202,7 +201,7 @@ TEST_F(Formula, SummaryLines) {
 }
 
 TEST_F(Formula, RelationVerdicts) {
-  install(kRightAngled);  // ab = ba, ac = ca; b and c have no common multiple
+  install_homogeneous(kRightAngled);  // ab = ba, ac = ca; b and c have no common multiple
   struct Row {
     const char* name;
     std::string x, rel, y;
@@ -249,7 +248,7 @@ TEST_F(Formula, RelationVerdicts) {
 }
 
 TEST_F(Formula, CandidatesAreFilteredAndSolutionsListedOnce) {
-  install(kRightAngled);
+  install_homogeneous(kRightAngled);
   STRING_LIST E;
   parse("XY = YX $D $I", E);
   STRING_LIST LU, LV, LW, LX;
@@ -273,7 +272,7 @@ TEST_F(Formula, CandidatesAreFilteredAndSolutionsListedOnce) {
 TEST_F(Formula, GroupSolutionsOfDifferentLengthsAreOneElement) {
   // abaB = ba and Abab = ba in the group although the presentation is
   // homogeneous: the length filter of the lists applies to positive words only.
-  install(kBraids3);
+  install_homogeneous(kBraids3);
   STRING_LIST E;
   parse("X = ba", E);
   STRING_LIST LU, LV, LW, LX;
@@ -338,7 +337,7 @@ TEST_F(Formula, SearchAgreesWithTheLiteralRendering) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    install(row.presentation);
+    install_homogeneous(row.presentation);
     STRING_LIST E;
     parse(row.code, E);
     ASSERT_GT(NBEQ, 0);
@@ -363,7 +362,7 @@ TEST_F(Formula, SearchAgreesWithTheLiteralRendering) {
 }
 
 TEST_F(Formula, SearchesBeyondThirtyTwoBitIndicesAreRefused) {
-  install(kBraids3);
+  install_homogeneous(kBraids3);
   STRING_LIST E;
   parse("X = X", E);
   for (const int32_t L : {40, std::numeric_limits<int32_t>::max()}) {
@@ -377,7 +376,7 @@ TEST_F(Formula, SearchesBeyondThirtyTwoBitIndicesAreRefused) {
     EXPECT_TRUE(formula_search_stopped);
     EXPECT_EQ(NBSOL, 0);
   }
-  install("a=a,");  // one letter: the last index is L + 1
+  install_homogeneous("a=a,");  // one letter: the last index is L + 1
   testing::internal::CaptureStdout();
   SOLVE(E, std::numeric_limits<int32_t>::max(), 'M');
   flush_output();
@@ -385,7 +384,7 @@ TEST_F(Formula, SearchesBeyondThirtyTwoBitIndicesAreRefused) {
 }
 
 TEST_F(Formula, FullSolutionListStopsTheSearch) {
-  install("a=a,");  // the powers of a are pairwise distinct
+  install_homogeneous("a=a,");  // the powers of a are pairwise distinct
   STRING_LIST E;
   parse("X \\not= b", E);
   testing::internal::CaptureStdout();

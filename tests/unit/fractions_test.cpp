@@ -4,29 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "fixture.hpp"
 #include "main/mainmenu.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
 
 namespace vorn {
 namespace {
-
-// Every unit at start-up values, escape limits as at start-up, and the
-// relation list CODE installed quietly.
-void install(const std::string& code) {
-  reset_all_units();
-  MAXNBREV = 1000;
-  MAXLENGTHREV = 1000;
-  THEREL = code;
-  INSTALLPRESENTATION(code, "-");
-  ASSERT_EQ(INSTALLLOG, "") << code;
-}
-
-STRING_LIST undefined() {
-  STRING_LIST A;
-  A.L = -1;
-  return A;
-}
 
 // A random multifraction over THEGEN: depth 1..max_depth, entries of 0..3
 // letters; inner entries (from the second on) are nonempty when `full`.
@@ -71,8 +55,8 @@ TEST(Fractions, DepthLengthAndTriviality) {
     EXPECT_EQ(TRIVIALFRAC(A), row.trivial);
     EXPECT_EQ(FRAC(A), row.text);
   }
-  EXPECT_EQ(FRAC(undefined()), "$");
-  EXPECT_FALSE(TRIVIALFRAC(undefined()));
+  EXPECT_EQ(FRAC(undefined_fraction()), "$");
+  EXPECT_FALSE(TRIVIALFRAC(undefined_fraction()));
   EXPECT_TRUE(TRIVIALFRAC(STRING_LIST{}));  // depth 0
 }
 
@@ -80,7 +64,7 @@ TEST(Fractions, DepthLengthAndTriviality) {
 const char* const kBraid5 = "aba=bab, bcb=cbc, cdc=dcd, ac=ca, ad=da, bd=db";
 
 TEST(Fractions, FracformCleansAndCutsRuns) {
-  install(kBraid5);
+  install_afresh(kBraid5);
   struct Row {
     const char* name;
     std::string word;
@@ -106,7 +90,7 @@ TEST(Fractions, FracformCleansAndCutsRuns) {
 }
 
 TEST(Fractions, SignedFormRoundTrips) {
-  install(kBraid5);
+  install_afresh(kBraid5);
   EXPECT_EQ(SIGNEDFORM("ab/dc"), "abCD");
   EXPECT_EQ(FRACFORM("abCD"), "ab/dc");
   EXPECT_EQ(SIGNEDFORM("a//b"), "ab");
@@ -121,7 +105,7 @@ TEST(Fractions, SignedFormRoundTrips) {
 }
 
 TEST(Fractions, InverseAndProduct) {
-  install("aba=bab, bcb=cbc, aca=cac");
+  install_afresh("aba=bab, bcb=cbc, aca=cac");
   struct Row {
     const char* name;
     std::string a;
@@ -145,8 +129,8 @@ TEST(Fractions, InverseAndProduct) {
   EXPECT_EQ(FRAC(INVFRAC(LIST("a/b/c"))), "/c/b/a");
   EXPECT_EQ(FRAC(INVFRAC(LIST("a/b"))), "b/a");
   EXPECT_EQ(FRAC(INVFRAC(LIST(""))), "/");
-  EXPECT_EQ(PRODFRAC(undefined(), LIST("a")).L, -1);
-  EXPECT_EQ(INVFRAC(undefined()).L, -1);
+  EXPECT_EQ(PRODFRAC(undefined_fraction(), LIST("a")).L, -1);
+  EXPECT_EQ(INVFRAC(undefined_fraction()).L, -1);
 
   // A product of inverses is trivial in the group.
   for (int trial = 0; trial < 200; ++trial) {
@@ -158,7 +142,7 @@ TEST(Fractions, InverseAndProduct) {
 }
 
 TEST(Fractions, ProductBeyondCapacityIsUndefined) {
-  install("ab=ba");
+  install_afresh("ab=ba");
   STRING_LIST A;
   list_resize(A, 3000);
   list_overflow = false;
@@ -168,7 +152,7 @@ TEST(Fractions, ProductBeyondCapacityIsUndefined) {
 }
 
 TEST(Fractions, CutAndCompact) {
-  install("aba=bab, bcb=cbc, aca=cac");
+  install_afresh("aba=bab, bcb=cbc, aca=cac");
   struct Row {
     const char* name;
     std::string text;
@@ -208,7 +192,7 @@ TEST(Fractions, CutAndCompact) {
 }
 
 TEST(Fractions, Extract) {
-  install("aba=bab, bcb=cbc, aca=cac");
+  install_afresh("aba=bab, bcb=cbc, aca=cac");
   const STRING_LIST A = LIST("ab/c/a");  // signed form abCa
   struct Row {
     const char* name;
@@ -225,16 +209,16 @@ TEST(Fractions, Extract) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(FRAC(EXTRACT(A, row.p, row.q)), row.piece);
   }
-  EXPECT_EQ(EXTRACT(undefined(), 1, 2).L, -1);
+  EXPECT_EQ(EXTRACT(undefined_fraction(), 1, 2).L, -1);
 }
 
 TEST(Fractions, EquivalenceAndAppend) {
-  install("aba=bab, bcb=cbc, aca=cac");
+  install_afresh("aba=bab, bcb=cbc, aca=cac");
   EXPECT_TRUE(EQUIVPFRAC(std::string("aba/c"), std::string("bab/c")));
   EXPECT_FALSE(EQUIVPFRAC(std::string("aba/c"), std::string("bab/a")));
   EXPECT_FALSE(EQUIVPFRAC(std::string("aba/c"), std::string("aba/c/")));
   EXPECT_FALSE(EQUIVPFRAC(std::string("$"), std::string("$")));
-  EXPECT_FALSE(EQUIVPFRAC(undefined(), undefined()));
+  EXPECT_FALSE(EQUIVPFRAC(undefined_fraction(), undefined_fraction()));
   EXPECT_TRUE(EQUIVPFRAC(LIST("/"), LIST("/")));
 
   STRING_LIST L;

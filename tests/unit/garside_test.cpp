@@ -22,24 +22,6 @@ class Garside : public ::testing::Test {
   void TearDown() override { reset_garside_state(); }
 };
 
-// Quiet installation with the options given (no "W").
-void install(const std::string& code, const std::string& option = "-") {
-  THEREL = code;
-  INSTALLPRESENTATION(code, option);
-}
-
-std::vector<std::string> entries(const STRING_LIST& L) {
-  std::vector<std::string> words;
-  for (int32_t i = 1; i <= L.L; ++i) words.push_back(L.V[static_cast<size_t>(i)]);
-  return words;
-}
-
-std::string captured(void (*display)(const std::string&), const std::string& option) {
-  testing::internal::CaptureStdout();
-  display(option);
-  return testing::internal::GetCapturedStdout();
-}
-
 // ---- The closure as plainly written: every new word compared with every
 // entry by APPEND.
 
@@ -100,7 +82,7 @@ TEST_F(Garside, ClosuresAgreeWithThePlainAlgorithm) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    install(row.code);
+    install_tables(row.code);
     ASSERT_TRUE(COMPLEMENTED);
     for (const char* oper : {"RC", "LC"}) {
       SCOPED_TRACE(oper);
@@ -118,7 +100,7 @@ TEST_F(Garside, ClosuresAgreeWithThePlainAlgorithm) {
 }
 
 TEST_F(Garside, BraidRelationIsGarside) {
-  install("aba=bab", "PG");
+  install_tables("aba=bab", "PG");
   EXPECT_EQ(entries(ATOMLIST), (std::vector<std::string>{"a", "b"}));
   ASSERT_EQ(RIGHTPRIMLIST.L, 4);
   EXPECT_EQ(RIGHTPRIMLIST.V[1], "a");
@@ -148,7 +130,7 @@ TEST_F(Garside, BraidRelationIsGarside) {
 }
 
 TEST_F(Garside, CommutingGeneratorsHaveFourSimpleElements) {
-  install("ab=ba", "PG");
+  install_tables("ab=ba", "PG");
   EXPECT_TRUE(GARMON);
   EXPECT_TRUE(EQUIV(DELTA, "ab"));
   EXPECT_EQ(RIGHTSIMPLELIST.L, 4);
@@ -156,7 +138,7 @@ TEST_F(Garside, CommutingGeneratorsHaveFourSimpleElements) {
 }
 
 TEST_F(Garside, ClosureEdgeCases) {
-  install("aba=bab");
+  install_tables("aba=bab");
   EXPECT_EQ(CLOSURE(STRING_LIST{}, "RC").L, 0);
   STRING_LIST undefined;
   undefined.L = -1;
@@ -169,7 +151,7 @@ TEST_F(Garside, ClosureEdgeCases) {
 }
 
 TEST_F(Garside, ExtremalElements) {
-  install("aba=bab");
+  install_tables("aba=bab");
   struct Row {
     const char* name;
     std::vector<std::string> list;
@@ -197,7 +179,7 @@ TEST_F(Garside, ExtremalElements) {
 }
 
 TEST_F(Garside, ClosureStopsAtTheListCapacity) {
-  install("ab=ba");
+  install_tables("ab=ba");
   // The given entries are taken as they are; the empty word is the 5000th
   // entry, and the first lcm, ba, is new and finds the list full.
   std::vector<std::string> words = {"b"};
@@ -233,7 +215,7 @@ TEST_F(Garside, ClosureStopsAtTheListCapacity) {
 }
 
 TEST_F(Garside, DurationQuestionDuringAClosure) {
-  install("aba=bab");
+  install_tables("aba=bab");
   const std::string question =
       "\nComputing the closure is long; continue? Y(es)/N(o)/U(nlimited) \n    > ";
   struct Row {
@@ -327,7 +309,7 @@ TEST_F(Garside, DisplayOfBasicElements) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    install("aba=bab");  // aba and bab are equivalent, ab and ba are not
+    install_tables("aba=bab");  // aba and bab are equivalent, ab and ba are not
     RIGHTPRIMLIST = make_list(row.right);
     LEFTPRIMLIST = make_list(row.left);
     RIGHTPRIMINSTALLED = RIGHTPRIMLIST.L > 0;
@@ -341,7 +323,7 @@ TEST_F(Garside, DisplayOfBasicElements) {
 }
 
 TEST_F(Garside, DisplayOfSimpleElementsWithoutGarsideElement) {
-  install("a=a,b=b,c=c,aba=bab,aca=cac,bcb=cbc,", "PG");
+  install_tables("a=a,b=b,c=c,aba=bab,aca=cac,bcb=cbc,", "PG");
   EXPECT_FALSE(GARMON);
   EXPECT_EQ(DELTA, "$");
   EXPECT_EQ(captured(DISPLAYSIMPLEELTS, "W"),
@@ -367,13 +349,13 @@ TEST_F(Garside, DisplayOfSimpleElementsWithoutGarsideElement) {
 }
 
 TEST_F(Garside, InstallationWithoutListOptionsKeepsTheEarlierLists) {
-  install("aba=bab", "PG");
-  install("ab=ba", "-");
+  install_tables("aba=bab", "PG");
+  install_tables("ab=ba", "-");
   EXPECT_EQ(entries(ATOMLIST), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(RIGHTSIMPLELIST.L, 6);  // still those of aba=bab
-  install("ab=ba", "G");            // simple elements from the old basic ones
+  install_tables("ab=ba", "G");     // simple elements from the old basic ones
   EXPECT_EQ(GARINSTALLED, "RL");
-  install("ab=ba, bc=cb, ac=ca", "PG");
+  install_tables("ab=ba, bc=cb, ac=ca", "PG");
   EXPECT_EQ(ATOMLIST.L, 3);
   EXPECT_TRUE(GARMON);
   EXPECT_TRUE(EQUIV(DELTA, "abc"));

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "fixture.hpp"
 #include "main/mainmenu.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
@@ -50,15 +51,6 @@ std::string read_file(const fs::path& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-template <typename Body>
-std::string console_of(Body body) {
-  flush_output();
-  testing::internal::CaptureStdout();
-  body();
-  flush_output();
-  return testing::internal::GetCapturedStdout();
 }
 
 // A fresh directory per test, removed afterwards; graph output goes there.
@@ -246,8 +238,7 @@ TEST(Graphs, StepAndEdgeListCapacity) {
 TEST_F(GraphFiles, OneVertexGraph) {
   FRAC_LIST LR;
   list_append(LR, vertex("ab/c"));
-  const std::string console =
-      console_of([&] { WRITEGRAPH("LeftReducts", LR, EDGE_LIST{}, "ab/c"); });
+  const std::string console = captured([&] { WRITEGRAPH("LeftReducts", LR, EDGE_LIST{}, "ab/c"); });
   const fs::path file = dir / "LeftReducts.dot";
   EXPECT_EQ(console, "The graph of left-reducts of A is saved as \"" + file.string() + "\". \n");
   EXPECT_EQ(
@@ -295,7 +286,7 @@ TEST_F(GraphFiles, EveryVertexAndEdgeAttribute) {
   FRAC_LIST LR;
   EDGE_LIST LE;
   marked_graph(LR, LE);
-  console_of([&] { WRITEGRAPH("Marked", LR, LE, "title"); });
+  captured([&] { WRITEGRAPH("Marked", LR, LE, "title"); });
   const std::string text = read_file(dir / "Marked.dot");
   const std::string expected_body =
       "1 [shape=doubleoctagon,style=filled,bgcolor=grey,fontcolor=blue,fontcolor=red,"
@@ -315,11 +306,9 @@ TEST_F(GraphFiles, EveryVertexAndEdgeAttribute) {
 }
 
 TEST_F(GraphFiles, DoubleGraph) {
-  reset_all_units();
+  start_from_startup_state();
   SAVEOPTION = true;
   ACCESSPATH = dir.string() + "/";
-  MAXNBREV = 1000;
-  MAXLENGTHREV = 1000;
   INSTALLPRESENTATION("aba=bab", "-");
   FRAC_LIST LR, LRR;
   EDGE_LIST LE, LER;
@@ -351,7 +340,7 @@ TEST_F(GraphFiles, DoubleGraph) {
   add_edge(LER, 1, 2, step('R', 2, "a", 'C'));
   add_edge(LER, 1, 3, step('R', 2, "b", 'D'));
   const std::string console =
-      console_of([&] { WRITEDOUBLEGRAPH("CrossConfluence", LR, LRR, LE, LER, "aba/b"); });
+      captured([&] { WRITEDOUBLEGRAPH("CrossConfluence", LR, LRR, LE, LER, "aba/b"); });
   EXPECT_EQ(console, "");
   EXPECT_EQ(
       read_file(dir / "CrossConfluence.dot"),
@@ -385,7 +374,7 @@ TEST_F(GraphFiles, NothingWithoutSaveOption) {
   SAVEOPTION = false;
   FRAC_LIST LR;
   list_append(LR, vertex("a"));
-  const std::string console = console_of([&] {
+  const std::string console = captured([&] {
     WRITEGRAPH("LeftReducts", LR, EDGE_LIST{}, "a");
     WRITEDOUBLEGRAPH("CrossConfluence", LR, LR, EDGE_LIST{}, EDGE_LIST{}, "a");
   });
@@ -397,7 +386,7 @@ TEST_F(GraphFiles, FailedWriteIsReportedAndSessionGoesOn) {
   ACCESSPATH = (dir / "missing").string() + "/";
   FRAC_LIST LR;
   list_append(LR, vertex("a"));
-  const std::string console = console_of([&] {
+  const std::string console = captured([&] {
     WRITEGRAPH("LeftReducts", LR, EDGE_LIST{}, "a");
     WRITEDOUBLEGRAPH("CrossConfluence", LR, LR, EDGE_LIST{}, EDGE_LIST{}, "a");
   });
@@ -427,28 +416,26 @@ void expect_rendered(const fs::path& file) {
 TEST_F(GraphFiles, RenderedByGraphviz) {
   if (std::system("command -v dot > /dev/null 2>&1") != 0)
     GTEST_SKIP() << "dot is not installed here (CI installs Graphviz)";
-  reset_all_units();
+  start_from_startup_state();
   SAVEOPTION = true;
   ACCESSPATH = dir.string() + "/";
-  MAXNBREV = 1000;
-  MAXLENGTHREV = 1000;
   INSTALLPRESENTATION("aba=bab", "-");
   FRAC_LIST LR, LRR;
   EDGE_LIST LE, LER;
   list_append(LR, vertex("ab/c"));
-  console_of([&] { WRITEGRAPH("One", LR, LE, "ab/c"); });
+  captured([&] { WRITEGRAPH("One", LR, LE, "ab/c"); });
   marked_graph(LR, LE);
   // Titles and names are drawn as typed: quotes, backslashes, control
   // characters and stray bytes must not break the file.
   LR.V[3].NAME = "a\"b\\";
-  console_of([&] { WRITEGRAPH("Marked", LR, LE, "say \"hi\" \\ \x01 \xff ∂ end\\"); });
+  captured([&] { WRITEGRAPH("Marked", LR, LE, "say \"hi\" \\ \x01 \xff ∂ end\\"); });
   LRR = LR;
   LRR.V[1].IMAGE = 1;
   LRR.V[1].STAG = 'B';
   LRR.V[2].IMAGE = 0;
   LRR.V[3].XTAG = 'X';
   add_edge(LER, 1, 2, step('R', 2, "a", 'D'));
-  console_of([&] { WRITEDOUBLEGRAPH("Double", LR, LRR, LE, LER, "double \"graph\""); });
+  captured([&] { WRITEDOUBLEGRAPH("Double", LR, LRR, LE, LER, "double \"graph\""); });
   std::ofstream(dir / "LeftReducts.dot");  // the empty file of the directory check
   for (const char* name : {"One", "Marked", "Double", "LeftReducts"}) {
     SCOPED_TRACE(name);
@@ -477,7 +464,7 @@ TEST_F(GraphDialogue, TypedDirectoryIsCheckedAndKept) {
   ACCESSPATH.clear();
   const std::string typed = dir.string() + "/";
   answer(typed + "\n");
-  const std::string console = console_of([] { ACTIVATEGRAPHDRAWING(); });
+  const std::string console = captured([] { ACTIVATEGRAPHDRAWING(); });
   EXPECT_TRUE(SAVEOPTION);
   EXPECT_EQ(ACCESSPATH, typed);
   ASSERT_TRUE(fs::exists(dir / "LeftReducts.dot"));
@@ -496,7 +483,7 @@ TEST_F(GraphDialogue, MissingDirectoryLeavesEverythingAsItWas) {
     SAVEOPTION = row.saving_before;
     ACCESSPATH = "./before/";
     answer(missing + "\n");
-    const std::string console = console_of([] { ACTIVATEGRAPHDRAWING(); });
+    const std::string console = captured([] { ACTIVATEGRAPHDRAWING(); });
     EXPECT_EQ(SAVEOPTION, row.saving_before);
     EXPECT_EQ(ACCESSPATH, "./before/");
     const std::string failure =
@@ -509,7 +496,7 @@ TEST_F(GraphDialogue, MissingDirectoryLeavesEverythingAsItWas) {
 TEST_F(GraphDialogue, EndOfInputChangesNothing) {
   SAVEOPTION = false;
   answer("tmp\n");
-  console_of([] { ACTIVATEGRAPHDRAWING(); });
+  captured([] { ACTIVATEGRAPHDRAWING(); });
   EXPECT_FALSE(SAVEOPTION);
   EXPECT_FALSE(fs::exists("LeftReducts.dot"));
 }

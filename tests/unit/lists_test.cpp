@@ -104,6 +104,20 @@ TEST(Lists, CapacityRefusesAndFlags) {
   list_overflow = false;
 }
 
+TEST(Lists, EntriesCountedFromOne) {
+  STRING_LIST A = make_list({"ab", "c"});
+  EXPECT_EQ(list_at(A, 1), "ab");
+  list_at(A, 2) += "d";
+  EXPECT_EQ(A.V[2], "cd");
+  const STRING_LIST& B = A;
+  EXPECT_EQ(list_at(B, 2), "cd");
+  // The checked build stops at a position the list does not hold, even one
+  // its storage has room for.
+  A.L = 1;
+  EXPECT_DEBUG_DEATH(list_at(A, 2), "");
+  EXPECT_DEBUG_DEATH(list_at(A, 0), "");
+}
+
 TEST(Lists, CopiesAreIndependent) {
   STRING_LIST a = make_list({"ab", "ba"});
   STRING_LIST b = a;

@@ -25,21 +25,14 @@ const std::string kDelta4 = "abacba";
 class NormalForms : public ::testing::Test {
  protected:
   void SetUp() override { start_from_startup_state(); }
-  // Installs an Artin-Tits presentation: homogeneous, complete for reversing.
-  static void install(const std::string& code) {
-    INSTALLPRESENTATION(code, "-");
-    ASSERT_EQ(INSTALLLOG, "");
-    HOMOGENEOUS = true;
-    GCDMONOID = true;
+  // Installs an Artin-Tits presentation, which the installation finds
+  // homogeneous and complete for reversing.
+  static void install_artin(const std::string& code) {
+    install(code);
+    ASSERT_TRUE(HOMOGENEOUS) << code;
+    ASSERT_TRUE(GCDMONOID) << code;
   }
 };
-
-std::string random_positive(std::mt19937& gen, const std::string& letters, int max_length) {
-  std::string w;
-  const int n = static_cast<int>(gen() % static_cast<unsigned>(max_length + 1));
-  for (int i = 0; i < n; ++i) w.push_back(letters[gen() % letters.size()]);
-  return w;
-}
 
 // The head exactly as defined: every entry is tested, in list order.
 std::string literal_head(const std::string& U, const STRING_LIST& S) {
@@ -96,7 +89,7 @@ TEST_F(NormalForms, HeadAgreesWithTestingEveryEntry) {
   };
   std::mt19937 gen(11);
   for (const auto& row : rows) {
-    install(row.presentation);
+    install_artin(row.presentation);
     STRING_LIST simple = ALLLEFTDIV(row.delta);
     MAXNBREV = row.max_steps;
     MAXLENGTHREV = row.max_length;
@@ -114,7 +107,7 @@ TEST_F(NormalForms, HeadAgreesWithTestingEveryEntry) {
 }
 
 TEST_F(NormalForms, HeadOfSmallCases) {
-  install(kBraids4);
+  install_artin(kBraids4);
   const STRING_LIST simple = ALLLEFTDIV(kDelta4);
   ASSERT_EQ(simple.L, 24);
   EXPECT_EQ(HEAD("abc", STRING_LIST{}), "");
@@ -137,7 +130,7 @@ TEST_F(NormalForms, GreedyFormsInBraidMonoids) {
   };
   std::mt19937 gen(17);
   for (const auto& row : rows) {
-    install(row.presentation);
+    install_artin(row.presentation);
     const STRING_LIST simple = ALLLEFTDIV(row.delta);
     for (int trial = 0; trial < 25; ++trial) {
       const std::string u = random_positive(gen, row.letters, 30);
@@ -163,7 +156,7 @@ TEST_F(NormalForms, GreedyFormsInBraidMonoids) {
 }
 
 TEST_F(NormalForms, GreedyFormEdgeCases) {
-  install(kBraids4);
+  install_artin(kBraids4);
   const STRING_LIST simple = ALLLEFTDIV(kDelta4);
   EXPECT_EQ(GREEDYNF("", simple), "");
   EXPECT_EQ(GREEDYNF("b", simple), "b");
@@ -184,7 +177,7 @@ TEST_F(NormalForms, GreedyFormEdgeCases) {
 }
 
 TEST_F(NormalForms, GreedyFormStopsWhenNoProgressIsPossible) {
-  install(kBraids3);
+  install_artin(kBraids3);
   const STRING_LIST simple = ALLLEFTDIV("aba");
   // A list without b: the quotient b has an empty head.
   EXPECT_EQ(GREEDYNF("ab", make_list({"", "a"})), "a|b");

@@ -37,13 +37,6 @@ bool ends_with(const std::string& TEXT, const std::string& END) {
   return TEXT.size() >= END.size() && TEXT.compare(TEXT.size() - END.size(), END.size(), END) == 0;
 }
 
-template <typename Call>
-std::string captured(Call call) {
-  testing::internal::CaptureStdout();
-  call();
-  return testing::internal::GetCapturedStdout();
-}
-
 TEST_F(OneFrac, StrategyFromLetters) {
   struct Row {
     std::string answer, strat;

@@ -26,11 +26,7 @@ class Ore : public ::testing::Test {
     MAXDURATION[1] = 1e9;
   }
   // Installs a Coxeter code with its basic and simple elements.
-  static void install(const std::string& code) {
-    const std::string relations = ARTINREL(code);
-    INSTALLPRESENTATION(relations, "PG");
-    ASSERT_EQ(INSTALLLOG, "");
-  }
+  static void install_garside(const std::string& code) { install(code, "PG"); }
   static std::string treat() {
     testing::internal::CaptureStdout();
     TREATORECONDITIONS("W");
@@ -70,13 +66,13 @@ TEST_F(Ore, ReportsOfCoxeterTypes) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    install(row.code);
+    install_garside(row.code);
     EXPECT_EQ(treat(), row.report);
   }
 }
 
 TEST_F(Ore, FlagsAndCounterexamples) {
-  install("A333");
+  install_garside("A333");
   CHECKORECONDITIONS("");
   EXPECT_FALSE(ISRIGHT2ORE);
   EXPECT_FALSE(ISRIGHT3ORE);
@@ -87,26 +83,26 @@ TEST_F(Ore, FlagsAndCounterexamples) {
   EXPECT_FALSE(IS3ORE);
   // A Garside monoid satisfies the 2-Ore condition, hence the 3- and 4-Ore
   // conditions, on both sides.
-  install("A323");
+  install_garside("A323");
   CHECKORECONDITIONS("");
   EXPECT_TRUE(ISRIGHT2ORE && ISRIGHT3ORE && ISRIGHT4ORE);
   EXPECT_TRUE(ISLEFT2ORE && ISLEFT3ORE && ISLEFT4ORE);
   EXPECT_TRUE(IS3ORE);
   EXPECT_EQ(CERIGHT3ORE, "a/b/c");  // kept from the earlier check
   // Back to A2tilde: the 3-Ore conclusion does not survive from the braids.
-  install("A333");
+  install_garside("A333");
   const std::string report = treat();
   EXPECT_FALSE(IS3ORE);
   EXPECT_NE(report.find(kNotConvergent), std::string::npos);
   // The right-angled monoid: the 3-Ore condition holds, and with it the 4-Ore one.
-  install("A22$");
+  install_garside("A22$");
   CHECKORECONDITIONS("");
   EXPECT_TRUE(ISRIGHT3ORE && ISRIGHT4ORE && ISLEFT3ORE && ISLEFT4ORE && IS3ORE);
   EXPECT_FALSE(ISRIGHT2ORE);
 }
 
 TEST_F(Ore, SidesWithoutBasicElements) {
-  install("A333");
+  install_garside("A333");
   ISRIGHT2ORE = true;  // flags of a skipped side keep their values
   RIGHTPRIMINSTALLED = false;
   EXPECT_EQ(treat(),

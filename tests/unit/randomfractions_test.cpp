@@ -92,8 +92,7 @@ TEST_F(RandomFractions, BoundaryOfCrosses) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(FRAC(BOUNDARY(make_list(row.cross))), row.boundary);
   }
-  STRING_LIST undefined;
-  undefined.L = -1;
+  const STRING_LIST undefined = undefined_fraction();
   EXPECT_EQ(BOUNDARY(undefined).L, -1);
   // An even boundary represents 1.
   for (int trial = 0; trial < 10; ++trial)
@@ -169,8 +168,7 @@ TEST_F(RandomFractions, InflationKeepsTheElement) {
     EXPECT_GT(grown, 0);
   }
   EXPECT_FALSE(random_draws_exhausted);
-  STRING_LIST undefined;
-  undefined.L = -1;
+  STRING_LIST undefined = undefined_fraction();
   RANDOMINFLATE(undefined);
   EXPECT_EQ(undefined.L, -1);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fixture.hpp"
 #include "fractions/fractions.hpp"
 #include "main/mainmenu.hpp"
 #include "presentation/presentation.hpp"
@@ -15,19 +16,6 @@ namespace {
 const char* const kBraid3 = "aba=bab";
 const char* const kBraid4 = "aba=bab, bcb=cbc, ac=ca";
 const char* const kA2tilde = "aba=bab, bcb=cbc, aca=cac";
-
-// Every unit at start-up values, escape limits as at start-up, and the
-// relation list CODE installed quietly; INSTALLLOG is returned.
-std::string install_any(const std::string& code) {
-  reset_all_units();
-  MAXNBREV = 1000;
-  MAXLENGTHREV = 1000;
-  THEREL = code;
-  INSTALLPRESENTATION(code, "-");
-  return INSTALLLOG;
-}
-
-void install(const std::string& code) { ASSERT_EQ(install_any(code), "") << code; }
 
 std::string words(const STRING_LIST& L) {
   std::string text;
@@ -50,7 +38,7 @@ STRING_LIST random_fraction(int32_t max_depth, int32_t max_entry) {
 }
 
 TEST(Reductions, EmptyReducerAtAnyLevel) {
-  install(kBraid3);
+  install_afresh(kBraid3);
   const STRING_LIST A = LIST("ab/a/b");
   for (const char sign : {'L', 'R'}) {
     for (const int32_t level : {-1, 0, 1, 2, 3, 4, 9}) {
@@ -63,7 +51,7 @@ TEST(Reductions, EmptyReducerAtAnyLevel) {
 }
 
 TEST(Reductions, OutOfRangeLevels) {
-  install(kBraid3);
+  install_afresh(kBraid3);
   const STRING_LIST A = LIST("ab/ab/ab");  // every level reducible by a in range
   struct Row {
     const char* name;
@@ -83,7 +71,7 @@ TEST(Reductions, OutOfRangeLevels) {
 }
 
 TEST(Reductions, LeftAndRightSteps) {
-  install(kBraid3);
+  install_afresh(kBraid3);
   struct Row {
     const char* name;
     std::string fraction;
@@ -120,7 +108,7 @@ TEST(Reductions, LeftAndRightSteps) {
 }
 
 TEST(Reductions, StepsKeepTheGroupElement) {
-  install(kBraid4);
+  install_afresh(kBraid4);
   int32_t defined = 0;
   for (int trial = 0; trial < 3000; ++trial) {
     const STRING_LIST A = random_fraction(5, 3);
@@ -138,7 +126,7 @@ TEST(Reductions, StepsKeepTheGroupElement) {
 }
 
 TEST(Reductions, IrreducibleLevels) {
-  install(kBraid3);
+  install_afresh(kBraid3);
   struct Row {
     const char* name;
     std::string fraction;
@@ -166,7 +154,7 @@ TEST(Reductions, IrreducibleLevels) {
 
 TEST(Reductions, LocalIrreducibilityMeansNoAtomicReducer) {
   for (const char* code : {kBraid4, kA2tilde}) {
-    install(code);
+    install_afresh(code);
     for (int trial = 0; trial < 300; ++trial) {
       const STRING_LIST A = random_fraction(5, 3);
       for (int32_t level = 1; level < A.L; ++level) {
@@ -197,7 +185,7 @@ TEST(Reductions, AtomicAndMaximalReducers) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    install(row.code);
+    install_afresh(row.code);
     const STRING_LIST A = LIST(row.fraction);
     EXPECT_EQ(words(LISTOFALLATOMREDUCERS(A, row.sign, row.level)), row.atoms);
     EXPECT_EQ(words(LISTOFALLMAXREDUCERS(A, row.sign, row.level)), row.maximal);
@@ -206,7 +194,7 @@ TEST(Reductions, AtomicAndMaximalReducers) {
 }
 
 TEST(Reductions, TameAndUniqueMarks) {
-  install(kA2tilde);
+  install_afresh(kA2tilde);
   struct Row {
     const char* name;
     std::string fraction;
@@ -240,7 +228,7 @@ TEST(Reductions, TameAndUniqueMarks) {
 }
 
 TEST(Reductions, RedonedefRecordsTheStep) {
-  install(kBraid3);
+  install_afresh(kBraid3);
   const STRING_LIST A = LIST("b/a/");
   REDUCTION RR;
   RR.TTAG = '?';
@@ -261,7 +249,7 @@ TEST(Reductions, RedonedefRecordsTheStep) {
 }
 
 TEST(Reductions, SearchSteps) {
-  install(kA2tilde);  // generators a, b, c
+  install_afresh(kA2tilde);  // generators a, b, c
   struct Row {
     const char* name;
     int32_t level;
@@ -291,7 +279,9 @@ TEST(Reductions, SearchSteps) {
 TEST(Reductions, MaximalReducerSearchEndsWhenDivisorsAreUnbounded) {
   // a·c = c and b·c = c: every word over a and b left-divides c, so the
   // words below the escape limit are exponentially many.
-  EXPECT_NE(install_any("ac=c, bc=c"), "");  // only the right complements exist
+  start_from_startup_state();
+  INSTALLPRESENTATION("ac=c, bc=c", "-");
+  EXPECT_NE(INSTALLLOG, "");  // only the right complements exist
   MAXNBREV = 100;
   reducer_search_cut = false;
   const STRING_LIST L = LISTOFALLMAXREDUCERS(LIST("//c"), 'L', 2);
@@ -301,7 +291,7 @@ TEST(Reductions, MaximalReducerSearchEndsWhenDivisorsAreUnbounded) {
 
   // A length-preserving presentation is searched completely, however long
   // the entry.
-  install(kBraid3);
+  install_afresh(kBraid3);
   const STRING_LIST M = LISTOFALLMAXREDUCERS(LIST("/a/abababab"), 'L', 2);
   EXPECT_FALSE(reducer_search_cut);
   ASSERT_EQ(M.L, 1);

@@ -28,12 +28,10 @@ class Reducts : public ::testing::Test {
     MAXDURATION[3] = 1e9;  // no question about the duration
   }
   void TearDown() override { input_ended = false; }
-  static void install(const std::string& code) {
-    const std::string relations = code[0] == 'A' ? ARTINREL(code) : code;
-    THEREL = relations;
-    INSTALLPRESENTATION(relations, "-");
-    ASSERT_EQ(INSTALLLOG, "");
-    HOMOGENEOUS = true;
+  // Installs a presentation whose relations keep lengths.
+  static void install_homogeneous(const std::string& code) {
+    install(code);
+    ASSERT_TRUE(HOMOGENEOUS) << code;
   }
 };
 
@@ -125,7 +123,7 @@ TEST_F(Reducts, GraphsAgreeWithTheLiteralEnumeration) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    install(row.code);
+    install_homogeneous(row.code);
     MAXNBVERTICES = row.vertices;
     MAXNBEDGES = row.edges;
     FRAC_LIST LR, LR2;
@@ -140,7 +138,7 @@ TEST_F(Reducts, GraphsAgreeWithTheLiteralEnumeration) {
 }
 
 TEST_F(Reducts, IrreducibleMultifractionIsItsOnlyReduct) {
-  install("A323");
+  install_homogeneous("A323");
   FRAC_LIST LR, LI;
   EDGE_LIST LE;
   LISTALLIRREDREDUCTS("a/b", 'L', LR, LI, LE);
@@ -156,7 +154,7 @@ TEST_F(Reducts, IrreducibleMultifractionIsItsOnlyReduct) {
 }
 
 TEST_F(Reducts, EquivalentReductsShareOneVertex) {
-  install("A323");
+  install_homogeneous("A323");
   // a and c both divide ac (= ca): the two paths end in ac// and ca//,
   // spelled differently, which are one vertex reached by two edges.
   FRAC_LIST LR;
@@ -179,7 +177,7 @@ TEST_F(Reducts, IrreducibleReductsSurviveAnEdgeOverflow) {
   // Reduction converges in the 4-strand braid monoid, but this graph has
   // more than 5000 edges: the ones past the bound overwrite the last, and
   // vertices whose edges were lost would have rank 0.
-  install("A323");
+  install_homogeneous("A323");
   FRAC_LIST LR, LI;
   EDGE_LIST LE;
   LISTALLIRREDREDUCTS("ab/cb/ac/ba/cb/ab", 'L', LR, LI, LE);
@@ -202,7 +200,7 @@ TEST_F(Reducts, IrreducibleReductsSurviveAnEdgeOverflow) {
 }
 
 TEST_F(Reducts, BoundsAndRetryWithMaximalReducers) {
-  install("A323");
+  install_homogeneous("A323");
   FRAC_LIST LR;
   EDGE_LIST LE;
   // Too many vertices by atoms: the maximal reducers make a smaller graph.
@@ -226,7 +224,7 @@ TEST_F(Reducts, BoundsAndRetryWithMaximalReducers) {
 }
 
 TEST_F(Reducts, RefusedContinuationStopsBothRuns) {
-  install("A323");
+  install_homogeneous("A323");
   MAXDURATION[3] = -1;  // past the bound at the first check
   input_ended = true;   // the answer is empty: stop
   FRAC_LIST LR;
@@ -241,7 +239,7 @@ TEST_F(Reducts, RefusedContinuationStopsBothRuns) {
 }
 
 TEST_F(Reducts, OneStepReductsOfBothSigns) {
-  install("A323");
+  install_homogeneous("A323");
   FRAC_LIST LR;
   RED_LIST LN;
   LISTALL1REDUCTS("ab/b", "LRA", LR, LN);
@@ -264,7 +262,7 @@ TEST_F(Reducts, RanksAndTameMarks) {
   // In A2tilde the maximal reducers at level 2 of /aa/cbc are b and c
   // (neither has a common multiple with aa once the other is added): their
   // gcd is empty, so neither step is tame, and both are not unique.
-  install("A333");
+  install_homogeneous("A333");
   LISTALLREDUCTS("/aa/cbc", LR, LE, "LArtTUD");
   EXPECT_EQ(ALLREDUCTSCONC, 'A');
   ASSERT_EQ(LR.L, 3);
@@ -285,7 +283,7 @@ TEST_F(Reducts, RanksAndTameMarks) {
   EXPECT_EQ(LR.V[2].TTAG, ' ');
   // At level 2 of //ac the gcd of the maximal reducers is ac, which both
   // atoms divide: every step is tame and every vertex reached tamely.
-  install("A323");
+  install_homogeneous("A323");
   LISTALLREDUCTS("//ac", LR, LE, "LAt");
   ASSERT_EQ(LR.L, 4);
   for (int32_t e = 1; e <= LE.L; ++e) EXPECT_EQ(LE.V[e].N.TTAG, 'T');
@@ -293,7 +291,7 @@ TEST_F(Reducts, RanksAndTameMarks) {
 }
 
 TEST_F(Reducts, TwoSidedGraphAndCommonReduct) {
-  install("A323");
+  install_homogeneous("A323");
   FRAC_LIST LR;
   EDGE_LIST LE;
   testing::internal::CaptureStdout();
@@ -362,7 +360,7 @@ TEST_F(Reducts, NoCommonReduct) {
 }
 
 TEST_F(Reducts, TwoSidedGraphStopsAtTheEdgeBound) {
-  install("A323");
+  install_homogeneous("A323");
   MAXNBEDGES = 8;
   FRAC_LIST LR;
   EDGE_LIST LE;

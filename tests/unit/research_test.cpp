@@ -49,12 +49,6 @@ std::string power(const std::string& W, size_t k) {
   return result;
 }
 
-void install(const std::string& relations, const std::string& option) {
-  THEREL = relations;
-  INSTALLPRESENTATION(relations, option);
-  ASSERT_EQ(INSTALLLOG, "");
-}
-
 // In the B3 monoid installed: IMAGE is free of ∆ on the left and ∆^k·IMAGE
 // is the element of SOURCE_WORD's image under phi.
 void expect_image_without_delta(const std::string& source_word, const std::string& image) {

@@ -17,11 +17,15 @@ namespace {
 class Reversing : public ::testing::Test {
  protected:
   void SetUp() override { start_from_startup_state(); }
+  // The tables are what the engine reads; a failed cube condition (as for
+  // "aa=b, bc=cb") leaves them installed. Special reversing is on when
+  // ALLEXP3 asks for it, which the installation must have found possible;
+  // off, the engine reverses plainly whatever the presentation.
   static void install(const std::string& code, bool allexp3 = false) {
-    INSTALLPRESENTATION(code, "-");
-    // The tables are what the engine reads; a failed cube condition (as for
-    // "aa=b, bc=cb") leaves them installed.
-    ASSERT_TRUE(COMPLEMENTED);
+    install_tables(code);
+    if (allexp3) {
+      ASSERT_TRUE(ARTINALLEXP3) << code;
+    }
     ARTINALLEXP3 = allexp3;
   }
 };

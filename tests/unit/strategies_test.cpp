@@ -22,12 +22,9 @@ class Strategies : public ::testing::Test {
  protected:
   void SetUp() override { start_from_startup_state(); }
   // Installs a presentation whose relations keep lengths.
-  static void install(const std::string& code) {
-    const std::string relations = code[0] == 'A' ? ARTINREL(code) : code;
-    THEREL = relations;
-    INSTALLPRESENTATION(relations, "-");
-    ASSERT_EQ(INSTALLLOG, "");
-    HOMOGENEOUS = true;
+  static void install_homogeneous(const std::string& code) {
+    install(code);
+    ASSERT_TRUE(HOMOGENEOUS) << code;
   }
 };
 
@@ -71,7 +68,7 @@ TEST_F(Strategies, NamesFollowTheLetters) {
 }
 
 TEST_F(Strategies, DepthOneIsLeftAloneByEveryVariant) {
-  install("A333");
+  install_homogeneous("A333");
   NBRED = 7;
   REDSUMMARY = " kept";
   for (const std::string strat : {"L", "LA", "LM", "LT", "LU", "LD", "RA", "RM", "RT", "RU", "RD",
@@ -90,7 +87,7 @@ TEST_F(Strategies, DepthOneIsLeftAloneByEveryVariant) {
 }
 
 TEST_F(Strategies, WalksStayWithinTheLevelsOfTheirSide) {
-  install("A323");
+  install_homogeneous("A323");
   std::mt19937 gen(11);
   for (int trial = 0; trial < 150; ++trial) {
     const STRING_LIST A = random_fraction(gen, 2 + trial % 5, 3);
@@ -115,7 +112,7 @@ TEST_F(Strategies, WalksStayWithinTheLevelsOfTheirSide) {
 }
 
 TEST_F(Strategies, BottomUpWalkComesBackToLevelOne) {
-  install(kCommuting);
+  install_homogeneous(kCommuting);
   struct Row {
     const char* name;
     std::string start, strat, result;
@@ -137,7 +134,7 @@ TEST_F(Strategies, BottomUpWalkComesBackToLevelOne) {
 }
 
 TEST_F(Strategies, ShrinkingSweepsMoveUpAfterEachStep) {
-  install(kCommuting);
+  install_homogeneous(kCommuting);
   // Without "3" the step at level 3 sends the walk back to level 1, which
   // now reduces; with "3" it goes on at level 4 and comes back to level 1
   // only in the next sweep, which stops at level 2.
@@ -148,7 +145,7 @@ TEST_F(Strategies, ShrinkingSweepsMoveUpAfterEachStep) {
 }
 
 TEST_F(Strategies, ReducerChoices) {
-  install("A323");
+  install_homogeneous("A323");
   struct Row {
     const char* name;
     std::string start;
@@ -188,7 +185,7 @@ TEST_F(Strategies, RightTameAndDivisionReducersAreAccepted) {
   // I - 1: "T" is the gcd of the maximal right reducers there, "D" the gcd
   // of a(I-1) and a(I); both must be steps RIGHTREDONE performs.
   for (const std::string& code : std::vector<std::string>{"A323", "A333", kCommuting}) {
-    install(code);
+    install_homogeneous(code);
     std::mt19937 gen(3);
     for (int trial = 0; trial < 120; ++trial) {
       const STRING_LIST A = random_fraction(gen, 2 + trial % 4, 4);
@@ -222,7 +219,7 @@ TEST_F(Strategies, RightTameAndDivisionReducersAreAccepted) {
 }
 
 TEST_F(Strategies, PrintedStepsAndSummary) {
-  install("A323");
+  install_homogeneous("A323");
   STRING_LIST A = LIST("ab/cb/ac/ba/cb/ab");
   testing::internal::CaptureStdout();
   STRATREDUCE(A, "LMbaw");
@@ -247,7 +244,7 @@ TEST_F(Strategies, PrintedStepsAndSummary) {
 }
 
 TEST_F(Strategies, CutOneReducesAtTheHighestLevelThenTrims) {
-  install("A323");
+  install_homogeneous("A323");
   struct Row {
     const char* name;
     std::string start, result;
@@ -267,7 +264,7 @@ TEST_F(Strategies, CutOneReducesAtTheHighestLevelThenTrims) {
 }
 
 TEST_F(Strategies, TameVariants) {
-  install("A323");
+  install_homogeneous("A323");
   struct Row {
     const char* name;
     std::string start, tame, bottom_up, top_down;

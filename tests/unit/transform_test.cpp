@@ -10,22 +10,9 @@
 namespace vorn {
 namespace {
 
-std::string captured(void (*operation)()) {
-  flush_output();
-  testing::internal::CaptureStdout();
-  operation();
-  flush_output();
-  return testing::internal::GetCapturedStdout();
-}
-
 class Transformations : public testing::Test {
  protected:
   void SetUp() override { start_from_startup_state(); }
-  static void install(const std::string& relations) {
-    THEREL = relations;
-    INSTALLPRESENTATION(relations, "-");
-    ASSERT_EQ(INSTALLLOG, "");
-  }
 };
 
 TEST_F(Transformations, RenameMapsGeneratorsToTheFirstLetters) {
