@@ -314,6 +314,7 @@ STRING_LIST EXTREMALELEMENTS(const STRING_LIST& L, char SIDE) {
 }
 
 void INSTALLATOMLIST(const std::string& /*OPTION*/) {
+  simple_lists_changed();
   ATOMLIST = STRING_LIST{};
   for (const char c : THEGEN) list_append(ATOMLIST, std::string(1, c));
 }
@@ -355,6 +356,7 @@ void INSTALLSIMPLELISTS(const std::string& OPTION) {
   if (report) write(RIGHTSIMPLELIST.L > 0 ? "done on the right; " : "aborted on the right; ");
   LEFTSIMPLELIST = CLOSURE(LEFTPRIMLIST, "LM");
   const bool left_full = closure_full;
+  simple_lists_changed();
   LEFTGAREXT = EXTREMALELEMENTS(LEFTSIMPLELIST, 'L');
   if (LEFTSIMPLELIST.L > 0) GARINSTALLED += 'L';
   if (report) write(LEFTSIMPLELIST.L > 0 ? "done on the left; " : "aborted on the left; ");

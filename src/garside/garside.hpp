@@ -109,6 +109,16 @@ std::string NF(const std::string& U);
 // itself; "1" for the empty word and for any word of the identity.
 std::string SYMNF(const std::string& U);
 
+// The same normal form computed on indexed simple elements, when the
+// installed left-simple elements are those of a Garside monoid, S is that
+// list and no reversing of GREEDYNF could escape on U: true with NF set to
+// GREEDYNF(U, S), else false. Off while simple_tables_enabled is false.
+bool table_greedy_nf(const std::string& U, const STRING_LIST& S, std::string& NF);
+extern bool simple_tables_enabled;
+// Called whenever the presentation or its simple elements change: the
+// tables are rebuilt on their next use.
+void simple_lists_changed();
+
 // Returns the unit's state to its start-up values.
 void reset_garside_state();
 
