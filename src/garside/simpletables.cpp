@@ -257,29 +257,40 @@ void left_weighted(simple_tables& T, int32_t& A, int32_t& B) {
 
 void simple_lists_changed() { ++simple_list_generation; }
 
-bool table_greedy_nf(const std::string& U, const STRING_LIST& S, std::string& NF) {
-  if (!simple_tables_enabled) return false;
-  simple_tables* T = tables_for(S);
-  if (T == nullptr) return false;
+namespace {
+
+// The greedy factors of U as indices, last first: each letter, from the
+// last one, is multiplied on the left of the normal form found so far and
+// pushed through it. False when U has a letter that is not a generator.
+bool factors_of(simple_tables& T, const std::string& U, std::vector<int32_t>& factors) {
+  factors.clear();
   for (const char c : U)
-    if (T->letter[c] == 0) return false;
-  // The factors, last first: each letter, from the last one, is multiplied
-  // on the left of the normal form found so far and pushed through it.
-  std::vector<int32_t> factors;
+    if (T.letter[c] == 0) return false;
   for (auto it = U.rbegin(); it != U.rend(); ++it) {
-    int32_t r = mult_at(*T, T->one, static_cast<size_t>(T->letter[*it] - 1));
-    for (size_t i = factors.size(); r != T->one; --i) {
+    int32_t r = mult_at(T, T.one, static_cast<size_t>(T.letter[*it] - 1));
+    for (size_t i = factors.size(); r != T.one; --i) {
       if (i == 0) {
         factors.insert(factors.begin(), r);
         break;
       }
       int32_t a = r;
       int32_t b = factors[i - 1];
-      left_weighted(*T, a, b);
+      left_weighted(T, a, b);
       factors[i - 1] = a;
       r = b;
     }
   }
+  return true;
+}
+
+}  // namespace
+
+bool table_greedy_nf(const std::string& U, const STRING_LIST& S, std::string& NF) {
+  if (!simple_tables_enabled) return false;
+  simple_tables* T = tables_for(S);
+  if (T == nullptr) return false;
+  std::vector<int32_t> factors;
+  if (!factors_of(*T, U, factors)) return false;
   std::string nf;
   for (auto it = factors.rbegin(); it != factors.rend(); ++it) {
     const std::string& h = head_word(*T, *it);
@@ -289,6 +300,16 @@ bool table_greedy_nf(const std::string& U, const STRING_LIST& S, std::string& NF
   }
   if (!within_limits(*T, U.size())) return false;
   NF = std::move(nf);
+  return true;
+}
+
+bool simple_element_key(const std::string& W, std::string& KEY) {
+  if (!simple_tables_enabled || !has_option(GARINSTALLED, 'R')) return false;
+  simple_tables* T = tables_for(LEFTSIMPLELIST);
+  if (T == nullptr) return false;
+  std::vector<int32_t> factors;
+  if (!factors_of(*T, W, factors)) return false;
+  KEY.assign(reinterpret_cast<const char*>(factors.data()), factors.size() * sizeof(int32_t));
   return true;
 }
 

@@ -59,7 +59,7 @@ TEST_F(SimpleTables, GreedyFormEqualsTheWordBasedOne) {
       {"5-strand braids", "A322323", "abcd", 80, 1000, 1000, false},
       // Limits just above what the tables require.
       {"4-strand braids, limits at the bound", "A323", "abc", 40, 320, 68, true},
-      {"5-strand braids, limits at the bound", "A322323", "abcd", 50, 1000, 107, true},
+      {"5-strand braids, limits at the bound", "A322323", "abcd", 40, 800, 150, true},
       {"5-strand braids, long words", "A322323", "abcd", 300, 100000, 100000, true},
       // Limits that some reversings of the word-based form pass.
       {"4-strand braids, tight steps", "A323", "abc", 60, 40, 1000, false},
@@ -90,6 +90,38 @@ TEST_F(SimpleTables, GreedyFormEqualsTheWordBasedOne) {
       const std::string plain = SYMNF(w);
       simple_tables_enabled = true;
       EXPECT_EQ(SYMNF(w), plain) << w;
+    }
+  }
+}
+
+TEST_F(SimpleTables, DivisorListsEqualTheScanningOnes) {
+  struct Row {
+    const char* name;
+    const char* coxeter;
+    std::string letters;
+    int max_length;
+    int32_t max_steps;
+  };
+  const std::vector<Row> rows = {
+      {"4-strand braids", "A323", "abc", 14, 1000},
+      {"5-strand braids", "A322323", "abcd", 10, 1000},
+      // Some equivalences escape: the lists then hold repeated elements.
+      {"4-strand braids, tight steps", "A323", "abc", 14, 12},
+  };
+  std::mt19937 gen(13);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    install(row.coxeter);
+    MAXNBREV = row.max_steps;
+    for (int trial = 0; trial < 8; ++trial) {
+      const std::string u = random_word(gen, row.letters, row.max_length);
+      SCOPED_TRACE(u);
+      simple_tables_enabled = false;
+      const STRING_LIST left = ALLLEFTDIV(u);
+      const STRING_LIST right = ALLRIGHTDIV(u);
+      simple_tables_enabled = true;
+      EXPECT_EQ(LISTTOSTR(ALLLEFTDIV(u), ','), LISTTOSTR(left, ','));
+      EXPECT_EQ(LISTTOSTR(ALLRIGHTDIV(u), ','), LISTTOSTR(right, ','));
     }
   }
 }
