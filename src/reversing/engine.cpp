@@ -16,6 +16,13 @@ namespace vorn {
 
 namespace {
 
+// The letter tests of the words unit, inlined here: they run at every step.
+constexpr bool is_pos(char c) { return c >= 'a' && c <= 'z'; }
+constexpr bool is_neg(char c) { return c >= 'A' && c <= 'Z'; }
+constexpr char inverse(char c) {
+  return is_pos(c) ? static_cast<char>(c - 32) : is_neg(c) ? static_cast<char>(c + 32) : c;
+}
+
 // The rest of the word being reversed, last letter first. One buffer serves
 // every reversing: the engine is not re-entrant, and reusing the buffer saves
 // an allocation per call.
@@ -41,15 +48,14 @@ char reverse_in_place(std::string& word) {
   while (!pending.empty()) {
     const char y = pending.back();
     const char x = word.empty() ? '\0' : word.back();
-    const bool factor =
-        kRight ? (ISNEGLETTER(x) && ISPOSLETTER(y)) : (ISPOSLETTER(x) && ISNEGLETTER(y));
+    const bool factor = kRight ? (is_neg(x) && is_pos(y)) : (is_pos(x) && is_neg(y));
     if (!factor) {
       word.push_back(y);
       pending.pop_back();
       continue;
     }
-    const char s = kRight ? INVCHAR(x) : x;
-    const char t = kRight ? y : INVCHAR(y);
+    const char s = kRight ? inverse(x) : x;
+    const char t = kRight ? y : inverse(y);
     const std::string& f = table[s][t];
     if (is_failure(f)) {
       outcome = '$';
@@ -61,21 +67,20 @@ char reverse_in_place(std::string& word) {
       const size_t n = word.size();
       const size_t m = pending.size();
       if (kRight) {
-        if (n >= 2 && ISNEGLETTER(word[n - 2]) && other_generator(INVCHAR(word[n - 2]), s, t)) {
+        if (n >= 2 && is_neg(word[n - 2]) && other_generator(inverse(word[n - 2]), s, t)) {
           outcome = '$';
           break;
         }
-        if (m >= 2 && ISPOSLETTER(pending[m - 2]) && other_generator(pending[m - 2], s, t)) {
+        if (m >= 2 && is_pos(pending[m - 2]) && other_generator(pending[m - 2], s, t)) {
           outcome = '$';
           break;
         }
       } else {
-        if (n >= 2 && ISPOSLETTER(word[n - 2]) && other_generator(word[n - 2], s, t)) {
+        if (n >= 2 && is_pos(word[n - 2]) && other_generator(word[n - 2], s, t)) {
           outcome = '$';
           break;
         }
-        if (m >= 2 && ISNEGLETTER(pending[m - 2]) &&
-            other_generator(INVCHAR(pending[m - 2]), s, t)) {
+        if (m >= 2 && is_neg(pending[m - 2]) && other_generator(inverse(pending[m - 2]), s, t)) {
           outcome = '$';
           break;
         }
@@ -86,13 +91,13 @@ char reverse_in_place(std::string& word) {
     pending.pop_back();
     // Push the replacement so that its first letter ends at the back.
     if (kRight) {
-      // s⁻¹·t becomes f·g⁻¹: push g⁻¹ (its last letter is INVCHAR(g[0])) then f.
-      for (const char c : g) pending.push_back(INVCHAR(c));
+      // s⁻¹·t becomes f·g⁻¹: push g⁻¹ (its last letter is inverse(g[0])) then f.
+      for (const char c : g) pending.push_back(inverse(c));
       pending.append(f.rbegin(), f.rend());
     } else {
       // s·t⁻¹ becomes g⁻¹·f with g = table[t][s], f = table[s][t].
       pending.append(f.rbegin(), f.rend());
-      for (const char c : g) pending.push_back(INVCHAR(c));
+      for (const char c : g) pending.push_back(inverse(c));
     }
     NBREV += 1;
     if (static_cast<int64_t>(word.size() + pending.size()) > max_length || NBREV > MAXNBREV) {
@@ -114,28 +119,26 @@ void reverse_one_step(std::string& W) {
   REVCONC = 'R';
   size_t p = 0;
   for (; p + 1 < W.size(); ++p) {
-    if (kRight ? (ISNEGLETTER(W[p]) && ISPOSLETTER(W[p + 1]))
-               : (ISPOSLETTER(W[p]) && ISNEGLETTER(W[p + 1])))
-      break;
+    if (kRight ? (is_neg(W[p]) && is_pos(W[p + 1])) : (is_pos(W[p]) && is_neg(W[p + 1]))) break;
   }
   if (p + 1 >= W.size()) return;
   REVCONC = '$';
-  const char s = kRight ? INVCHAR(W[p]) : W[p];
-  const char t = kRight ? W[p + 1] : INVCHAR(W[p + 1]);
+  const char s = kRight ? inverse(W[p]) : W[p];
+  const char t = kRight ? W[p + 1] : inverse(W[p + 1]);
   const COMP_TABLE& table = kRight ? COMP : COMPTILDE;
   const std::string& f = table[s][t];
   if (is_failure(f)) return;
   if (ARTINALLEXP3 && s != t) {
     if (p >= 1) {
       const char before = W[p - 1];
-      if (kRight ? (ISNEGLETTER(before) && other_generator(INVCHAR(before), s, t))
-                 : (ISPOSLETTER(before) && other_generator(before, s, t)))
+      if (kRight ? (is_neg(before) && other_generator(inverse(before), s, t))
+                 : (is_pos(before) && other_generator(before, s, t)))
         return;
     }
     if (p + 2 < W.size()) {
       const char after = W[p + 2];
-      if (kRight ? (ISPOSLETTER(after) && other_generator(after, s, t))
-                 : (ISNEGLETTER(after) && other_generator(INVCHAR(after), s, t)))
+      if (kRight ? (is_pos(after) && other_generator(after, s, t))
+                 : (is_neg(after) && other_generator(inverse(after), s, t)))
         return;
     }
   }
@@ -154,21 +157,21 @@ void reverse_one_step(std::string& W) {
 std::string inverse_then(const std::string& U, const std::string& V) {
   std::string w;
   w.reserve(U.size() + V.size());
-  for (auto it = U.rbegin(); it != U.rend(); ++it) w.push_back(INVCHAR(*it));
+  for (auto it = U.rbegin(); it != U.rend(); ++it) w.push_back(inverse(*it));
   w += V;
   return w;
 }
 
 // Splits a completely left-reversed word u⁻¹·v into U = u and V = v.
 void split_left(const std::string& w, std::string& U, std::string& V) {
-  const auto p = static_cast<size_t>(std::find_if_not(w.begin(), w.end(), ISNEGLETTER) - w.begin());
+  const auto p = static_cast<size_t>(std::find_if_not(w.begin(), w.end(), is_neg) - w.begin());
   U = INVSTR(w.substr(0, p));
   V = w.substr(p);
 }
 
 // Splits a completely right-reversed word v·u⁻¹ into V = v and U = u.
 void split_right(const std::string& w, std::string& U, std::string& V) {
-  const auto p = static_cast<size_t>(std::find_if_not(w.begin(), w.end(), ISPOSLETTER) - w.begin());
+  const auto p = static_cast<size_t>(std::find_if_not(w.begin(), w.end(), is_pos) - w.begin());
   V = w.substr(0, p);
   U = INVSTR(w.substr(p));
 }
@@ -206,7 +209,7 @@ void RIGHTREV(const std::string& W, std::string& U, std::string& V) {
 
 void LEFTREVV(const std::string& U, const std::string& V, std::string& UU, std::string& VV) {
   std::string w = V;
-  for (auto it = U.rbegin(); it != U.rend(); ++it) w.push_back(INVCHAR(*it));
+  for (auto it = U.rbegin(); it != U.rend(); ++it) w.push_back(inverse(*it));
   if (reverse_in_place<false>(w) != 'R') {
     UU = VV = "$";
     return;
