@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <numeric>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "garside/garside.hpp"
@@ -136,7 +137,45 @@ struct keyed_list {
   bool by_length = false;          // homogeneous: APPEND compares equal lengths only
   std::unordered_map<std::string, std::vector<int32_t>> buckets;
   std::unordered_map<std::string, int32_t> known;  // word -> an equivalent entry
+  // Pairs whose reversing ran past the step limit, and for each entry the
+  // entries that are literally its prefixes (right operations) or suffixes
+  // (left operations), itself included.
+  bool left_side = false;
+  std::unordered_map<std::string, int32_t> literal;
+  std::vector<std::vector<int32_t>> ends;
+  std::unordered_set<uint64_t> escaped;
 };
+
+uint64_t pair_key(int32_t P, int32_t Q) {
+  const auto a = static_cast<uint64_t>(std::min(P, Q));
+  const auto b = static_cast<uint64_t>(std::max(P, Q));
+  return (a << 32) | b;
+}
+
+// Records the literal prefix or suffix entries of the entry just appended.
+void note_ends(keyed_list& K, const std::string& W) {
+  if (K.ends.size() <= static_cast<size_t>(K.S.L)) K.ends.resize(static_cast<size_t>(K.S.L) + 1);
+  std::vector<int32_t>& e = K.ends[static_cast<size_t>(K.S.L)];
+  for (size_t n = 1; n < W.size(); ++n) {
+    const auto found = K.literal.find(K.left_side ? W.substr(W.size() - n) : W.substr(0, n));
+    if (found != K.literal.end()) e.push_back(found->second);
+  }
+  e.push_back(K.S.L);
+  K.literal.emplace(W, K.S.L);
+}
+
+// A reversing of P against Q contains, as a sub-reversing, that of any
+// literal prefix (suffix) of P against one of Q, and the reversing of a
+// complemented presentation does the same steps in whatever order: when such
+// a sub-reversing needs more steps than the limit allows, so does the whole,
+// which therefore cannot complete and gives nothing.
+bool known_to_escape(const keyed_list& K, int32_t P, int32_t Q) {
+  if (K.escaped.empty()) return false;
+  for (const int32_t p : K.ends[static_cast<size_t>(P)])
+    for (const int32_t q : K.ends[static_cast<size_t>(Q)])
+      if (K.escaped.count(pair_key(p, q)) != 0) return true;
+  return false;
+}
 
 void prepare_keys(keyed_list& K) {
   K.forms = invariant_forms();
@@ -166,6 +205,7 @@ std::string bucket_of(const keyed_list& K, const std::string& W) {
 // Appends W whatever the list holds; false when the list is full.
 bool keep(keyed_list& K, const std::string& W) {
   if (!list_append(K.S, W)) return false;
+  note_ends(K, W);
   K.buckets[bucket_of(K, W)].push_back(K.S.L);
   // A word is equivalent to itself unless its reversing escapes.
   if (K.known.size() < kMaxKnownWords && EQUIV(W, W)) K.known.emplace(W, K.S.L);
@@ -199,7 +239,8 @@ closure_op operation_of(const std::string& OPER) {
 }
 
 // Adds what the pair (P, Q) of the closure produces; false when the list is full.
-bool combine(keyed_list& K, closure_op op, const std::string& SP, int32_t Q) {
+bool combine(keyed_list& K, closure_op op, int32_t P, const std::string& SP, int32_t Q) {
+  if (known_to_escape(K, P, Q)) return true;
   std::string u, v;
   const std::string& sq = K.S.V[static_cast<size_t>(Q)];
   switch (op) {
@@ -213,7 +254,11 @@ bool combine(keyed_list& K, closure_op op, const std::string& SP, int32_t Q) {
       break;
     case closure_op::none: return true;
   }
-  if (u == "$") return true;  // no common multiple: the pair gives nothing
+  if (u == "$") {
+    // No common multiple: the pair gives nothing.
+    if (REVCONC == 'E' && NBREV > MAXNBREV) K.escaped.insert(pair_key(P, Q));
+    return true;
+  }
   switch (op) {
     case closure_op::right_lcm: return add(K, sq + u);
     case closure_op::left_lcm: return add(K, u + sq);
@@ -234,6 +279,7 @@ STRING_LIST CLOSURE(const STRING_LIST& L, const std::string& OPER) {
   if (L.L <= 0) return STRING_LIST{};
   keyed_list k;
   prepare_keys(k);
+  k.left_side = OPER == "LC" || OPER == "LM";
   for (int32_t i = 1; i <= L.L; ++i) {
     if (!keep(k, L.V[static_cast<size_t>(i)])) {
       closure_full = true;
@@ -254,7 +300,7 @@ STRING_LIST CLOSURE(const STRING_LIST& L, const std::string& OPER) {
   while (p <= k.S.L && !ABORT) {
     const std::string sp = k.S.V[static_cast<size_t>(p)];
     for (int32_t q = 1; q < p; ++q) {
-      if (!combine(k, op, sp, q)) {
+      if (!combine(k, op, p, sp, q)) {
         closure_full = true;
         return STRING_LIST{};
       }
@@ -271,6 +317,7 @@ bool EXTREMAL(int32_t P, const STRING_LIST& L, char SIDE) {
   for (int32_t i = 1; i <= L.L; ++i) {
     if (i == P) continue;
     const std::string& x = L.V[static_cast<size_t>(i)];
+    if (letters_tell_apart(w, x, true)) continue;
     if (SIDE == 'R' ? RIGHTDIV(w, x) : LEFTDIV(w, x)) return false;
   }
   return true;
@@ -302,7 +349,7 @@ STRING_LIST EXTREMALELEMENTS(const STRING_LIST& L, char SIDE) {
     for (const int32_t i : heaviest_first) {
       const auto j = static_cast<size_t>(i);
       if (weight[j] < weight[p]) break;
-      if (j == p) continue;
+      if (j == p || letters_tell_apart(w, L.V[j], true)) continue;
       if (SIDE == 'R' ? RIGHTDIV(w, L.V[j]) : LEFTDIV(w, L.V[j])) {
         extremal = false;
         break;
@@ -314,6 +361,8 @@ STRING_LIST EXTREMALELEMENTS(const STRING_LIST& L, char SIDE) {
 }
 
 void INSTALLATOMLIST(const std::string& /*OPTION*/) {
+  simple_lists_changed();
+  note_relation_letters();
   ATOMLIST = STRING_LIST{};
   for (const char c : THEGEN) list_append(ATOMLIST, std::string(1, c));
 }
@@ -355,6 +404,7 @@ void INSTALLSIMPLELISTS(const std::string& OPTION) {
   if (report) write(RIGHTSIMPLELIST.L > 0 ? "done on the right; " : "aborted on the right; ");
   LEFTSIMPLELIST = CLOSURE(LEFTPRIMLIST, "LM");
   const bool left_full = closure_full;
+  simple_lists_changed();
   LEFTGAREXT = EXTREMALELEMENTS(LEFTSIMPLELIST, 'L');
   if (LEFTSIMPLELIST.L > 0) GARINSTALLED += 'L';
   if (report) write(LEFTSIMPLELIST.L > 0 ? "done on the left; " : "aborted on the left; ");

@@ -109,6 +109,20 @@ std::string NF(const std::string& U);
 // itself; "1" for the empty word and for any word of the identity.
 std::string SYMNF(const std::string& U);
 
+// The same normal form computed on indexed simple elements, when the
+// installed left-simple elements are those of a Garside monoid, S is that
+// list and no reversing of GREEDYNF could escape on U: true with NF set to
+// GREEDYNF(U, S), else false. Off while simple_tables_enabled is false.
+bool table_greedy_nf(const std::string& U, const STRING_LIST& S, std::string& NF);
+extern bool simple_tables_enabled;
+// A key of the element of the positive word W, equal for two words exactly
+// when they are equivalent, from its greedy factors as indices; false when
+// the tables are not available (see table_greedy_nf) or W is not positive.
+bool simple_element_key(const std::string& W, std::string& KEY);
+// Called whenever the presentation or its simple elements change: the
+// tables are rebuilt on their next use.
+void simple_lists_changed();
+
 // Returns the unit's state to its start-up values.
 void reset_garside_state();
 

@@ -131,6 +131,7 @@ std::string HEAD(const std::string& U, const STRING_LIST& S) {
 }
 
 std::string GREEDYNF(const std::string& U, const STRING_LIST& S) {
+  if (std::string fast; table_greedy_nf(U, S, fast)) return fast;
   head_finder finder(S);
   const int64_t bound = factor_bound(U);
   std::string nf;

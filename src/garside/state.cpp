@@ -43,6 +43,7 @@ void reset_garside_state() {
   DELTA = "$";
   closure_time_limit = 30;
   closure_full = false;
+  simple_lists_changed();
   reset_ore_state();
 }
 

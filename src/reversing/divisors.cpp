@@ -2,6 +2,7 @@
 // element, and the multilist of the left divisors of several words with the
 // place values that number their combinations.
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "garside/garside.hpp"
@@ -53,6 +54,13 @@ STRING_LIST all_divisors(const std::string& U, int I) {
   STRING_LIST L = make_list({""});
   std::vector<divisor_profile> profiles(2);
   const auto bound = static_cast<size_t>(divisor_length_bound(U));
+  // In a Garside monoid whose simple elements are installed, each element
+  // has a key: only listed words with the candidate's key can be equivalent
+  // to it, the other comparisons would answer no.
+  std::string key;
+  bool keyed = simple_element_key("", key);
+  std::unordered_map<std::string, std::vector<int32_t>> by_key;
+  if (keyed) by_key[key].push_back(1);
   std::string v;
   for (int32_t t = 1; t <= L.L; ++t) {
     if (I > 0) {
@@ -76,17 +84,26 @@ STRING_LIST all_divisors(const std::string& U, int I) {
       if (!(kLeft ? LEFTDIV(v, U) : RIGHTDIV(v, U))) continue;
       divisor_profile p;
       bool absent = true;
-      for (int32_t i = 1; i <= L.L && absent; ++i) {
+      const auto compare = [&](int32_t i) {
         const std::string& x = L.V[static_cast<size_t>(i)];
-        if (HOMOGENEOUS && x.size() != v.size()) continue;
-        if (told_apart(profile_of(v, p), profile_of(x, profiles[static_cast<size_t>(i)]))) continue;
+        if (HOMOGENEOUS && x.size() != v.size()) return;
+        if (told_apart(profile_of(v, p), profile_of(x, profiles[static_cast<size_t>(i)]))) return;
         absent = !EQUIV(v, x);
+      };
+      std::vector<int32_t>* same_key = nullptr;
+      if (keyed && simple_element_key(v, key)) {
+        same_key = &by_key[key];
+        for (size_t j = 0; j < same_key->size() && absent; ++j) compare((*same_key)[j]);
+      } else {
+        keyed = false;  // from now on every listed word is compared
+        for (int32_t i = 1; i <= L.L && absent; ++i) compare(i);
       }
       if (!absent) continue;
       if (!list_append(L, v)) {
         L.S = incomplete_list_tag;
         return L;
       }
+      if (same_key != nullptr) same_key->push_back(L.L);
       profiles.push_back(p);
     }
   }

@@ -16,6 +16,13 @@ namespace vorn {
 
 namespace {
 
+// The letter tests of the words unit, inlined here: they run at every step.
+constexpr bool is_pos(char c) { return c >= 'a' && c <= 'z'; }
+constexpr bool is_neg(char c) { return c >= 'A' && c <= 'Z'; }
+constexpr char inverse(char c) {
+  return is_pos(c) ? static_cast<char>(c - 32) : is_neg(c) ? static_cast<char>(c + 32) : c;
+}
+
 // The rest of the word being reversed, last letter first. One buffer serves
 // every reversing: the engine is not re-entrant, and reusing the buffer saves
 // an allocation per call.
@@ -39,15 +46,14 @@ char reverse_in_place(std::string& word) {
   while (!pending.empty()) {
     const char y = pending.back();
     const char x = word.empty() ? '\0' : word.back();
-    const bool factor =
-        kRight ? (ISNEGLETTER(x) && ISPOSLETTER(y)) : (ISPOSLETTER(x) && ISNEGLETTER(y));
+    const bool factor = kRight ? (is_neg(x) && is_pos(y)) : (is_pos(x) && is_neg(y));
     if (!factor) {
       word.push_back(y);
       pending.pop_back();
       continue;
     }
-    const char s = kRight ? INVCHAR(x) : x;
-    const char t = kRight ? y : INVCHAR(y);
+    const char s = kRight ? inverse(x) : x;
+    const char t = kRight ? y : inverse(y);
     const std::string& f = table[s][t];
     if (is_failure(f)) {
       outcome = '$';
@@ -59,21 +65,20 @@ char reverse_in_place(std::string& word) {
       const size_t n = word.size();
       const size_t m = pending.size();
       if (kRight) {
-        if (n >= 2 && ISNEGLETTER(word[n - 2]) && other_generator(INVCHAR(word[n - 2]), s, t)) {
+        if (n >= 2 && is_neg(word[n - 2]) && other_generator(inverse(word[n - 2]), s, t)) {
           outcome = '$';
           break;
         }
-        if (m >= 2 && ISPOSLETTER(pending[m - 2]) && other_generator(pending[m - 2], s, t)) {
+        if (m >= 2 && is_pos(pending[m - 2]) && other_generator(pending[m - 2], s, t)) {
           outcome = '$';
           break;
         }
       } else {
-        if (n >= 2 && ISPOSLETTER(word[n - 2]) && other_generator(word[n - 2], s, t)) {
+        if (n >= 2 && is_pos(word[n - 2]) && other_generator(word[n - 2], s, t)) {
           outcome = '$';
           break;
         }
-        if (m >= 2 && ISNEGLETTER(pending[m - 2]) &&
-            other_generator(INVCHAR(pending[m - 2]), s, t)) {
+        if (m >= 2 && is_neg(pending[m - 2]) && other_generator(inverse(pending[m - 2]), s, t)) {
           outcome = '$';
           break;
         }
@@ -84,13 +89,13 @@ char reverse_in_place(std::string& word) {
     pending.pop_back();
     // Push the replacement so that its first letter ends at the back.
     if (kRight) {
-      // s⁻¹·t becomes f·g⁻¹: push g⁻¹ (its last letter is INVCHAR(g[0])) then f.
-      for (const char c : g) pending.push_back(INVCHAR(c));
+      // s⁻¹·t becomes f·g⁻¹: push g⁻¹ (its last letter is inverse(g[0])) then f.
+      for (const char c : g) pending.push_back(inverse(c));
       pending.append(f.rbegin(), f.rend());
     } else {
       // s·t⁻¹ becomes g⁻¹·f with g = table[t][s], f = table[s][t].
       pending.append(f.rbegin(), f.rend());
-      for (const char c : g) pending.push_back(INVCHAR(c));
+      for (const char c : g) pending.push_back(inverse(c));
     }
     NBREV += 1;
     if (static_cast<int64_t>(word.size() + pending.size()) > max_length || NBREV > MAXNBREV) {
@@ -113,28 +118,26 @@ void reverse_one_step(std::string& W) {
   REVCONC = 'R';
   size_t p = 0;
   for (; p + 1 < W.size(); ++p) {
-    if (kRight ? (ISNEGLETTER(W[p]) && ISPOSLETTER(W[p + 1]))
-               : (ISPOSLETTER(W[p]) && ISNEGLETTER(W[p + 1])))
-      break;
+    if (kRight ? (is_neg(W[p]) && is_pos(W[p + 1])) : (is_pos(W[p]) && is_neg(W[p + 1]))) break;
   }
   if (p + 1 >= W.size()) return;
   REVCONC = '$';
-  const char s = kRight ? INVCHAR(W[p]) : W[p];
-  const char t = kRight ? W[p + 1] : INVCHAR(W[p + 1]);
+  const char s = kRight ? inverse(W[p]) : W[p];
+  const char t = kRight ? W[p + 1] : inverse(W[p + 1]);
   const COMP_TABLE& table = kRight ? COMP : COMPTILDE;
   const std::string& f = table[s][t];
   if (is_failure(f)) return;
   if (ARTINALLEXP3 && s != t) {
     if (p >= 1) {
       const char before = W[p - 1];
-      if (kRight ? (ISNEGLETTER(before) && other_generator(INVCHAR(before), s, t))
-                 : (ISPOSLETTER(before) && other_generator(before, s, t)))
+      if (kRight ? (is_neg(before) && other_generator(inverse(before), s, t))
+                 : (is_pos(before) && other_generator(before, s, t)))
         return;
     }
     if (p + 2 < W.size()) {
       const char after = W[p + 2];
-      if (kRight ? (ISPOSLETTER(after) && other_generator(after, s, t))
-                 : (ISNEGLETTER(after) && other_generator(INVCHAR(after), s, t)))
+      if (kRight ? (is_pos(after) && other_generator(after, s, t))
+                 : (is_neg(after) && other_generator(inverse(after), s, t)))
         return;
     }
   }
@@ -154,21 +157,21 @@ void reverse_one_step(std::string& W) {
 std::string inverse_then(const std::string& U, const std::string& V) {
   std::string w;
   w.reserve(U.size() + V.size());
-  for (auto it = U.rbegin(); it != U.rend(); ++it) w.push_back(INVCHAR(*it));
+  for (auto it = U.rbegin(); it != U.rend(); ++it) w.push_back(inverse(*it));
   w += V;
   return w;
 }
 
 // Splits a completely left-reversed word u⁻¹·v into U = u and V = v.
 void split_left(const std::string& w, std::string& U, std::string& V) {
-  const auto p = static_cast<size_t>(std::find_if_not(w.begin(), w.end(), ISNEGLETTER) - w.begin());
+  const auto p = static_cast<size_t>(std::find_if_not(w.begin(), w.end(), is_neg) - w.begin());
   U = INVSTR(w.substr(0, p));
   V = w.substr(p);
 }
 
 // Splits a completely right-reversed word v·u⁻¹ into V = v and U = u.
 void split_right(const std::string& w, std::string& U, std::string& V) {
-  const auto p = static_cast<size_t>(std::find_if_not(w.begin(), w.end(), ISPOSLETTER) - w.begin());
+  const auto p = static_cast<size_t>(std::find_if_not(w.begin(), w.end(), is_pos) - w.begin());
   V = w.substr(0, p);
   U = INVSTR(w.substr(p));
 }
@@ -206,7 +209,7 @@ void RIGHTREV(const std::string& W, std::string& U, std::string& V) {
 
 void LEFTREVV(const std::string& U, const std::string& V, std::string& UU, std::string& VV) {
   std::string w = V;
-  for (auto it = U.rbegin(); it != U.rend(); ++it) w.push_back(INVCHAR(*it));
+  for (auto it = U.rbegin(); it != U.rend(); ++it) w.push_back(inverse(*it));
   if (reverse_in_place<false>(w) != 'R') {
     UU = VV = "$";
     return;
@@ -223,8 +226,37 @@ void RIGHTREVV(const std::string& U, const std::string& V, std::string& UU, std:
   split_right(w, UU, VV);
 }
 
+uint64_t letter_bits(const std::string& W) {
+  uint64_t bits = 0;
+  for (const char c : W) {
+    const size_t k = THEGEN.find(c);
+    bits |= (k == std::string::npos || k >= 63) ? uint64_t{1} << 63 : uint64_t{1} << k;
+  }
+  return bits;
+}
+
+void note_relation_letters() {
+  relations_keep_letters = true;
+  for (const char s : THEGEN) {
+    for (const char t : THEGEN) {
+      const std::string& f = COMP[s][t];
+      if (s == t || is_failure(f)) continue;
+      if (letter_bits(s + f) != letter_bits(t + COMP[t][s])) relations_keep_letters = false;
+    }
+  }
+}
+
+bool letters_tell_apart(const std::string& U, const std::string& V, bool DIVISOR) {
+  if (!relations_keep_letters) return false;
+  const uint64_t u = letter_bits(U);
+  const uint64_t v = letter_bits(V);
+  if (((u | v) >> 63) != 0) return false;
+  return DIVISOR ? (u & ~v) != 0 : u != v;
+}
+
 bool EQUIV(const std::string& U, const std::string& V) {
   if (HOMOGENEOUS && U.size() != V.size() && ISPOSSTR(U) && ISPOSSTR(V)) return false;
+  if (letters_tell_apart(U, V, false)) return false;
   // Right-reverse U⁻¹·V to N·D⁻¹, then left-reverse that very word: U ≡ V
   // exactly when both complete and nothing is left.
   std::string w = inverse_then(U, V);

@@ -81,6 +81,20 @@ bool LEFTDIV(const std::string& U, const std::string& V);   // U left-divides V
 bool RIGHTDIV(const std::string& U, const std::string& V);  // U right-divides V
 bool EQUIV(const std::string& U, const std::string& V);     // same element; never for "$"
 
+// Both sides of every relation use the same letters, so that equivalent
+// positive words have the same letters and a left or right divisor of a
+// positive word uses only its letters. Set by note_relation_letters, which
+// each installation calls once its tables are filled.
+extern bool relations_keep_letters;
+void note_relation_letters();
+// The generators of a positive word, bit k standing for THEGEN[k]; bit 63
+// for any other letter (then nothing is concluded from the bits).
+uint64_t letter_bits(const std::string& W);
+// U and V are positive and relations_keep_letters tells them apart: they are
+// not equivalent. With DIVISOR, U uses a letter that V lacks: U divides V on
+// neither side.
+bool letters_tell_apart(const std::string& U, const std::string& V, bool DIVISOR);
+
 std::string RIGHTLCM(const std::string& U, const std::string& V);  // U·X = V·Y least; "$" if none
 std::string RIGHTCOMP(const std::string& U, const std::string& V);  // X with U·X = RIGHTLCM(U, V)
 bool EXISTSRIGHTLCM(const std::string& U, const std::string& V);    // reversing finds a right lcm

@@ -13,6 +13,7 @@ COMP_TABLE COMP;
 COMP_TABLE COMPTILDE;
 bool HOMOGENEOUS = false;
 bool ARTINALLEXP3 = false;
+bool relations_keep_letters = false;
 
 char REVCONC = 0;
 bool REVCOMPLETE = false;
@@ -33,6 +34,7 @@ void reset_reversing_state() {
     for (auto& entry : row.E) entry.clear();
   HOMOGENEOUS = false;
   ARTINALLEXP3 = false;
+  relations_keep_letters = false;
   REVCONC = 0;
   REVCOMPLETE = false;
   NBREV = 0;

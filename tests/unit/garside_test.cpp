@@ -25,8 +25,12 @@ class Garside : public ::testing::Test {
 // ---- The closure as plainly written: every new word compared with every
 // entry by APPEND.
 
+// Equivalence and divisibility below are decided by reversing alone: the
+// test on letter sets is off.
 STRING_LIST literal_closure(const STRING_LIST& L, const std::string& OPER) {
   if (L.L <= 0) return STRING_LIST{};
+  const bool letters = relations_keep_letters;
+  relations_keep_letters = false;
   STRING_LIST S = L;
   APPEND("", S);
   for (int32_t p = 2; p <= S.L; ++p) {
@@ -49,13 +53,17 @@ STRING_LIST literal_closure(const STRING_LIST& L, const std::string& OPER) {
       }
     }
   }
+  relations_keep_letters = letters;
   return S;
 }
 
 STRING_LIST literal_extremal_elements(const STRING_LIST& L, char SIDE) {
+  const bool letters = relations_keep_letters;
+  relations_keep_letters = false;
   STRING_LIST result;
   for (int32_t p = 1; p <= L.L; ++p)
     if (EXTREMAL(p, L, SIDE)) APPEND(L.V[static_cast<size_t>(p)], result);
+  relations_keep_letters = letters;
   return result;
 }
 
@@ -64,6 +72,7 @@ TEST_F(Garside, ClosuresAgreeWithThePlainAlgorithm) {
     const char* name;
     std::string code;
     bool simple;  // the complement closures are finite too
+    int32_t max_steps = 1000;
   };
   const Row rows[] = {
       {"braid relation", "aba=bab", true},
@@ -79,10 +88,15 @@ TEST_F(Garside, ClosuresAgreeWithThePlainAlgorithm) {
       {"cube condition fails", "ab=bc, bc=ca", true},
       {"eight generators", "ac=ca,bh=hb,bc=ig,da=hg,fh=hf,gh=ia,ha=if", true},
       {"right-angled", "a=a,b=b,c=c,ab=ba,ac=ca,", true},
+      // Reversings that pass the step limit, before and after the length one.
+      {"A2tilde, few steps", "a=a,b=b,c=c,aba=bab,aca=cac,bcb=cbc,", true, 40},
+      {"C2tilde, few steps", "a=a,b=b,c=c,abab=baba,ac=ca,bcbc=cbcb,", true, 25},
+      {"A3tilde", "aba=bab, bcb=cbc, cdc=dcd, ada=dad, ac=ca, bd=db", true, 300},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     install_tables(row.code);
+    MAXNBREV = row.max_steps;
     ASSERT_TRUE(COMPLEMENTED);
     for (const char* oper : {"RC", "LC"}) {
       SCOPED_TRACE(oper);
