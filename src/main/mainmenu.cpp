@@ -140,7 +140,7 @@ void ASKMENU() {
   HRULE();
   write_lines(kMenuLines);
   write("     > ");
-  MENU = read_char();
+  MENU = read_menu_char("(Ctrl-C stops a computation; to leave Vorn, answer Q at this menu.)");
   HRULE();
   writeln();
 }
@@ -204,6 +204,13 @@ void run_session() {
     ASKMENU();
     if (MENU == 'Q' || input_ended) break;
     dispatch_menu(MENU);
+    if (interrupt_requested()) {
+      // The computation stopped at its next check; everything it had
+      // installed or counted stays as it was left.
+      if (!at_line_start()) writeln();
+      writeln("Interrupted.");
+      clear_interrupt();
+    }
   }
   if (!at_line_start()) writeln();
   QUIT();
@@ -225,7 +232,8 @@ void reset_all_units() {
 
 namespace {
 
-constexpr const char* kUsage = "usage: vorn [--seed N] [--batch] [--help] [--version]";
+constexpr const char* kUsage =
+    "usage: vorn [--seed N] [--batch] [--echo] [--no-history] [--help] [--version]";
 
 void print_help() {
   std::printf("%s\n", kUsage);
@@ -240,9 +248,25 @@ void print_help() {
       "              every run draws the same sequence\n"
       "  --batch     never ask whether to continue a long computation: go on as\n"
       "              if the answer were U (unlimited), so that a script's answers\n"
-      "              always meet the prompts they were written for\n"
+      "              always meet the prompts they were written for, on any\n"
+      "              machine; experiments still stop at the duration you type\n"
+      "  --echo      write each line read from standard input right after its\n"
+      "              prompt, so that 'vorn --echo < answers > out' reads like the\n"
+      "              session\n"
+      "  --no-history  keep no history file of the lines typed at a terminal\n"
       "  --help      print this text and exit\n"
-      "  --version   print the version and exit\n");
+      "  --version   print the version and exit\n"
+      "\n"
+      "At a terminal, lines are edited with the cursor keys, Home/End and\n"
+      "Ctrl-A/E/K/U/W; Up and Down recall earlier lines, which are kept in\n"
+      "$XDG_STATE_HOME/vorn/history (else ~/.local/state/vorn/history).\n"
+      "Ctrl-C stops the running computation and returns to the main menu, with\n"
+      "the presentation, parameters and results kept; at a prompt it drops the\n"
+      "line being typed. Twice within a second, while a computation does not\n"
+      "stop, it ends the program.\n"
+      "\n"
+      "Exit status: 0 after Q or at the end of input, 2 for a bad argument,\n"
+      "130 after a double Ctrl-C.\n");
 }
 
 bool parse_seed(const std::string& text, uint64_t& seed) {
@@ -260,6 +284,7 @@ bool parse_seed(const std::string& text, uint64_t& seed) {
 
 int run_vorn(const std::vector<std::string>& ARGS) {
   uint64_t seed = DEFAULT_SEED;
+  bool history = true;
   for (size_t i = 0; i < ARGS.size(); ++i) {
     const std::string& arg = ARGS[i];
     if (arg == "--help" || arg == "-h") {
@@ -274,16 +299,29 @@ int run_vorn(const std::vector<std::string>& ARGS) {
       batch_mode = true;
       continue;
     }
+    if (arg == "--echo") {
+      echo_input = true;
+      continue;
+    }
+    if (arg == "--no-history") {
+      history = false;
+      continue;
+    }
     if (arg == "--seed" && i + 1 < ARGS.size() && parse_seed(ARGS[i + 1], seed)) {
       ++i;
       continue;
     }
     if (arg.rfind("--seed=", 0) == 0 && parse_seed(arg.substr(7), seed)) continue;
     std::fprintf(stderr, "vorn: unknown or malformed argument '%s'\n%s\n", arg.c_str(), kUsage);
-    return 2;
+    return EXIT_BAD_ARGUMENT;
   }
   set_random_seed(seed);
+  install_interrupt_handler();
+  start_console(history);
   run_session();
+  stop_console();
+  remove_interrupt_handler();
+  echo_input = false;
   return 0;
 }
 
