@@ -170,6 +170,10 @@ void ask_again() {
   write(prompt);
 }
 
+// Ctrl-C counts only in the program's own run; plain reading (the unit
+// tests) reads whatever the flag says.
+bool interrupted() { return reading != Reading::plain && interrupt_requested(); }
+
 // Reads answered at once while a Ctrl-C from a computation is still pending;
 // a dialogue that keeps asking regardless ends the program after this many.
 constexpr long kMaxReadsWhileInterrupted = 100000;
@@ -185,13 +189,13 @@ std::string read_line() {
     note_read_at_end();
     return line;
   }
-  if (reading != Reading::plain && interrupt_requested()) {
+  if (interrupted()) {
     // The computation before this prompt was interrupted: the dialogue gets
     // an empty answer, as if declined, and nothing is read, so that it
     // returns to the main menu.
     if (++reads_while_interrupted > kMaxReadsWhileInterrupted) {
       flush_output();
-      std::_Exit(130);
+      std::_Exit(130);  // the status of a double Ctrl-C
     }
     writeln();
     return line;
@@ -199,8 +203,9 @@ std::string read_line() {
   reads_while_interrupted = 0;
   for (;;) {
     const Got got = reading == Reading::edited ? read_edited(line) : read_plain(line);
-    if (got == Got::line) break;
-    if (got == Got::ended) {
+    // Ctrl-C pressed together with Enter still drops the line.
+    if (got == Got::line && !interrupted()) break;
+    if (got == Got::ended && !interrupted()) {
       if (!line.empty()) break;  // a last line without its line end
       note_read_at_end();
       return line;
