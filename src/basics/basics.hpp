@@ -64,10 +64,12 @@ void stop_line_editor();
 // Live status of a long computation on standard error, only when standard
 // error is a terminal and the computation has run for more than 2 seconds:
 // what runs, the elapsed time and a count. show_progress is cheap enough for
-// every progress point; the status line is hidden before any output and
-// ended (cleared, timer reset) by end_progress or by the next read.
+// every progress point; the first computation to report owns the line until
+// end_progress names it or the next read ends every status. The line is
+// hidden before any output.
 void show_progress(std::string_view WHAT, int64_t COUNT, std::string_view UNIT);
-void end_progress();
+void end_progress(std::string_view WHAT);
+void end_all_progress();
 void hide_progress();
 void start_progress_display(bool ON);
 // The words written since the last line end when standard output is a

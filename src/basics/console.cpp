@@ -182,7 +182,7 @@ long reads_while_interrupted = 0;
 }  // namespace
 
 std::string read_line() {
-  end_progress();
+  end_all_progress();
   flush_output();
   std::string line;
   if (input_ended) {

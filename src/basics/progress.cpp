@@ -30,13 +30,16 @@ double seconds_since(Clock::time_point from) {
 }  // namespace
 
 void start_progress_display(bool ON) {
-  end_progress();
+  end_all_progress();
   display_on = ON;
 }
 
 void show_progress(std::string_view WHAT, int64_t COUNT, std::string_view UNIT) {
   if (!display_on) return;
-  if (!running || WHAT != running_what) {
+  // The outermost computation owns the line: the closures of an experiment
+  // that installs presentations do not restart its clock.
+  if (running && WHAT != running_what) return;
+  if (!running) {
     running = true;
     running_what = WHAT;
     started = Clock::now();
@@ -67,7 +70,11 @@ void hide_progress() {
   shown = false;
 }
 
-void end_progress() {
+void end_progress(std::string_view WHAT) {
+  if (running && WHAT == running_what) end_all_progress();
+}
+
+void end_all_progress() {
   hide_progress();
   running = false;
 }

@@ -114,6 +114,7 @@ void CONJBRANDOM() {
       PAUSE();
       return;
     }
+    show_progress("Conjecture B", NBEXP, "multifractions tested");
   } while (ELAPSEDTIME(1) < MAXDURATION[1]);
   compute_averages();
   report_computation_cuts();
