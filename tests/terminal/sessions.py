@@ -163,9 +163,29 @@ def terminal_session(state_dir):
 
     t.read_until(b"bye.")
     check(t.status() == 0, "Q ends with status 0")
-    if EDITING:
-        with open(os.path.join(state_dir, "vorn", "history"), "rb") as history:
-            check(b"acb" in history.read(), "the history file keeps the lines typed")
+    if not EDITING:
+        return
+    path = os.path.join(state_dir, "vorn", "history")
+    with open(path, "rb") as history:
+        kept = history.read()
+    check(b"acb" in kept, "the history file keeps the lines typed", kept)
+    # The next session starts with that history: Up recalls the Q that ended
+    # the last one. With --no-history, Up finds nothing and the file stays.
+    t = Terminal(env=env)
+    got = t.answer(MENU_PROMPT, b"\x1b[A\r") + t.read_until(b"bye.")
+    check(t.status() == 0, "Up recalls the last line of the previous session", got)
+    with open(path, "rb") as history:
+        kept = history.read()
+    t = Terminal("--no-history", env=env)
+    t.answer(MENU_PROMPT, b"\x1b[A\r")
+    got = t.answer(MENU_PROMPT, b"L\r")
+    t.answer(b"u = ", b"bab\r")
+    t.answer(b"v = ", b"\r")
+    t.answer(MENU_PROMPT, b"Q\r")
+    t.read_until(b"bye.")
+    check(t.status() == 0 and b"bye." not in got, "no history with --no-history", got)
+    with open(path, "rb") as history:
+        check(history.read() == kept, "--no-history leaves the history file alone")
 
 
 def piped_sessions():
