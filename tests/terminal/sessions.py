@@ -188,19 +188,31 @@ def terminal_session(state_dir):
         check(history.read() == kept, "--no-history leaves the history file alone")
 
 
+# Long procedures of piped runs, each interrupted after it has run a while:
+# name, script up to the computation, seconds before Ctrl-C, the relations
+# that "p" must show afterwards.
+LONG_PROCEDURES = [
+    ("menu A, long rays", "P\n4\nA\n3\n6\n1000\n", 3, b"(a,b,c | aba=bab, ac=ca, bcb=cbc);"),
+    ("installing answer 3", "P\n3\n", 2,
+     b"(a,b,c,d,e | aba=bab, ac=ca, ad=da, aea=eae, bcb=cbc, bd=db, be=eb, cdc=dcd, ce=ec, ded=ede);"),
+]
+
+
 def piped_sessions():
     # Ctrl-C during a computation of a piped run: back to the menu, whose
-    # next scripted answer is read; nothing appears on standard error.
-    run = subprocess.Popen([VORN], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-    run.stdin.write(b"P\n4\nA\n3\n6\n1000\n")
-    run.stdin.flush()
-    time.sleep(3)
-    run.send_signal(signal.SIGINT)
-    out, err = run.communicate(b"p\nQ\n", timeout=60)
-    check(run.returncode == 0, "a piped run interrupted ends with status 0", out)
-    check(b"\nInterrupted.\n" in out and b"(a,b,c | aba=bab, ac=ca, bcb=cbc);" in out.split(b"Interrupted.")[-1],
-          "a piped run returns to the menu with its presentation", out)
-    check(err == b"", "no status line when standard error is not a terminal", err)
+    # next scripted answer is read, with the presentation kept; nothing
+    # appears on standard error.
+    for name, script, delay, relations in LONG_PROCEDURES:
+        run = subprocess.Popen([VORN], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        run.stdin.write(script.encode())
+        run.stdin.flush()
+        time.sleep(delay)
+        run.send_signal(signal.SIGINT)
+        out, err = run.communicate(b"p\nQ\n", timeout=120)
+        after = out.split(b"\nInterrupted.\n")
+        check(run.returncode == 0 and len(after) == 2 and relations in after[1],
+              f"piped, {name}: back to the menu with the presentation", out)
+        check(err == b"", f"piped, {name}: no status line without a terminal", err)
 
     # Ctrl-C while a piped run waits at the menu: the hint, then the menu
     # prompt again.
