@@ -198,19 +198,27 @@ void dispatch_menu(char C) {
   }
 }
 
+namespace {
+
+// After a computation that Ctrl-C stopped at its next check: everything it
+// had installed or counted stays as it was left.
+void report_interrupt() {
+  if (!interrupt_requested()) return;
+  if (!at_line_start()) writeln();
+  writeln("Interrupted.");
+  clear_interrupt();
+}
+
+}  // namespace
+
 void run_session() {
   INITIALIZE();
+  report_interrupt();
   while (!input_ended) {
     ASKMENU();
     if (MENU == 'Q' || input_ended) break;
     dispatch_menu(MENU);
-    if (interrupt_requested()) {
-      // The computation stopped at its next check; everything it had
-      // installed or counted stays as it was left.
-      if (!at_line_start()) writeln();
-      writeln("Interrupted.");
-      clear_interrupt();
-    }
+    report_interrupt();
   }
   if (!at_line_start()) writeln();
   QUIT();
