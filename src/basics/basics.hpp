@@ -52,6 +52,39 @@ int32_t read_integer();   // integer at the start of the next line (0 if none)
 double read_real();       // real at the start of the next line (0 if none)
 
 extern bool input_ended;  // a read met the end of standard input
+extern bool echo_input;   // --echo: each line read is written after its prompt
+
+// The main-menu read: like read_char, and Ctrl-C at its prompt writes HINT
+// before asking again.
+char read_menu_char(std::string_view HINT);
+
+// The program's own run reads through start_console: Ctrl-C at a prompt drops
+// the line and asks again, and when standard input and output are both
+// terminals, lines are edited (with a history file when HISTORY is set).
+// stop_console returns to plain reading and saves the history.
+void start_console(bool HISTORY);
+void stop_console();
+
+// Line editing, used by the console only (basics/lineedit.cpp).
+enum class EditOutcome { line, ended, interrupted };
+bool start_line_editor(bool HISTORY);  // false when no line editor is built in
+EditOutcome edit_line(const std::string& PROMPT, std::string& LINE);
+void stop_line_editor();
+
+// Live status of a long computation on standard error, only when standard
+// error is a terminal and the computation has run for more than 2 seconds:
+// what runs, the elapsed time and a count. show_progress is cheap enough for
+// every progress point; the first computation to report owns the line until
+// end_progress names it or the next read ends every status. The line is
+// hidden before any output.
+void show_progress(std::string_view WHAT, int64_t COUNT, std::string_view UNIT);
+void end_progress(std::string_view WHAT);
+void end_all_progress();
+void hide_progress();
+void start_progress_display(bool ON);
+// The words written since the last line end when standard output is a
+// terminal (empty otherwise); false when they are too long to be kept.
+bool terminal_line(std::string_view& TEXT);
 
 // True iff the option string OPTION contains the letter C.
 bool has_option(std::string_view OPTION, char C);

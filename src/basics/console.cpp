@@ -1,4 +1,15 @@
 // The console: all reading and writing of the program, byte for byte.
+//
+// Three ways of reading a line:
+// - plain: stdio as it comes (the unit tests, and before start_console);
+// - watched: the program's own run; Ctrl-C is noticed while the program waits
+//   for input, so the line being typed is dropped and the prompt comes again;
+// - edited: standard input and output are both terminals and line editing is
+//   available: cursor keys, history, lines of any length.
+// Whatever the way, the bytes of a line reach the dialogues unchanged.
+#include <poll.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -11,8 +22,22 @@
 namespace vorn {
 
 bool input_ended = false;
+bool echo_input = false;
 
 namespace {
+
+enum class Reading { plain, watched, edited };
+Reading reading = Reading::plain;
+bool output_is_terminal = false;
+
+// What was written since the last line end (the prompt a read answers), so
+// that a prompt can be asked again after Ctrl-C. Longer texts are not kept.
+constexpr size_t kMaxOpenLine = 200;
+std::string open_line;
+bool open_line_whole = true;
+
+// The text written after Ctrl-C at the main menu prompt.
+std::string_view interrupt_hint;
 
 // The last character written, so that the farewell after an end of input in
 // the middle of a prompt starts on a line of its own.
@@ -38,14 +63,32 @@ void note_read_at_end() {
 
 void write(std::string_view TEXT) {
   if (TEXT.empty()) return;
+  hide_progress();
   std::fwrite(TEXT.data(), 1, TEXT.size(), stdout);
   last_written = TEXT.back();
+  const size_t end = TEXT.rfind('\n');
+  if (end != std::string_view::npos) {
+    open_line.clear();
+    open_line_whole = true;
+    TEXT.remove_prefix(end + 1);
+  }
+  if (open_line.size() + TEXT.size() <= kMaxOpenLine) {
+    open_line.append(TEXT);
+  } else {
+    open_line_whole = false;
+  }
+  // At a terminal, words written before a long computation must be seen
+  // while it runs; a line end flushes anyway.
+  if (output_is_terminal && last_written != '\n') std::fflush(stdout);
 }
 
 void writeln(std::string_view TEXT) {
   write(TEXT);
+  hide_progress();
   std::fputc('\n', stdout);
   last_written = '\n';
+  open_line.clear();
+  open_line_whole = true;
 }
 
 void write_int(int64_t N) { write(std::to_string(N)); }
@@ -58,31 +101,159 @@ void write_real(double X) {
 
 bool at_line_start() { return last_written == '\n'; }
 
+bool terminal_line(std::string_view& TEXT) {
+  TEXT = output_is_terminal ? std::string_view(open_line) : std::string_view();
+  return open_line_whole || !output_is_terminal;
+}
+
 void flush_output() { std::fflush(stdout); }
 
+namespace {
+
+enum class Got { line, ended, interrupted };
+
+// Waits until standard input has a byte; false when Ctrl-C came first.
+bool wait_for_input() {
+  pollfd watched{STDIN_FILENO, POLLIN, 0};
+  while (poll(&watched, 1, -1) < 0) {
+    if (errno != EINTR) return true;  // let the read report the trouble
+    if (interrupt_requested()) return false;
+  }
+  return true;
+}
+
+// The next byte of standard input, or EOF; in the watched way of reading a
+// Ctrl-C while waiting gives EOF with INTERRUPTED set.
+int next_byte(bool& interrupted) {
+  if (reading == Reading::watched && !wait_for_input()) {
+    interrupted = true;
+    return EOF;
+  }
+  return std::getchar();
+}
+
+Got read_plain(std::string& line) {
+  bool interrupted = false;
+  int c = next_byte(interrupted);
+  if (interrupted) return Got::interrupted;
+  if (c == EOF) return Got::ended;
+  while (c != EOF && c != '\n') {
+    line.push_back(static_cast<char>(c));
+    c = next_byte(interrupted);
+    if (interrupted) return Got::interrupted;
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return Got::line;
+}
+
+Got read_edited(std::string& line) {
+  const std::string prompt = open_line_whole ? open_line : std::string();
+  // The editor writes the prompt itself, over the one already on the screen.
+  if (!prompt.empty()) std::fputs("\r", stdout);
+  std::fflush(stdout);
+  switch (edit_line(prompt, line)) {
+    case EditOutcome::line: return Got::line;
+    case EditOutcome::interrupted: return Got::interrupted;
+    case EditOutcome::ended: break;
+  }
+  return Got::ended;
+}
+
+// Ctrl-C while a prompt waits: the line typed so far is dropped and the same
+// prompt is written again on a fresh line, after the hint at the main menu.
+void ask_again() {
+  clear_interrupt();
+  const std::string prompt = open_line;
+  if (reading == Reading::edited) std::fputs("^C", stdout);
+  writeln();
+  if (!interrupt_hint.empty()) writeln(interrupt_hint);
+  write(prompt);
+}
+
+// Ctrl-C counts only in the program's own run; plain reading (the unit
+// tests) reads whatever the flag says.
+bool interrupted() { return reading != Reading::plain && interrupt_requested(); }
+
+// Reads answered at once while a Ctrl-C from a computation is still pending;
+// a dialogue that keeps asking regardless ends the program after this many.
+constexpr long kMaxReadsWhileInterrupted = 100000;
+long reads_while_interrupted = 0;
+
+}  // namespace
+
 std::string read_line() {
+  end_all_progress();
   flush_output();
   std::string line;
   if (input_ended) {
     note_read_at_end();
     return line;
   }
-  int c = std::getchar();
-  if (c == EOF) {
-    note_read_at_end();
+  if (interrupted()) {
+    // The computation before this prompt was interrupted: the dialogue gets
+    // an empty answer, as if declined, and nothing is read, so that it
+    // returns to the main menu.
+    if (++reads_while_interrupted > kMaxReadsWhileInterrupted) {
+      flush_output();
+      std::_Exit(130);  // the status of a double Ctrl-C
+    }
+    writeln();
     return line;
   }
-  while (c != EOF && c != '\n') {
-    line.push_back(static_cast<char>(c));
-    c = std::getchar();
+  reads_while_interrupted = 0;
+  for (;;) {
+    const Got got = reading == Reading::edited ? read_edited(line) : read_plain(line);
+    // Ctrl-C pressed together with Enter still drops the line.
+    if (got == Got::line && !interrupted()) break;
+    if (got == Got::ended && !interrupted()) {
+      if (!line.empty()) break;  // a last line without its line end
+      note_read_at_end();
+      return line;
+    }
+    line.clear();
+    ask_again();
   }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (echo_input && reading != Reading::edited) {
+    write(line);
+    writeln();
+  } else if (reading == Reading::edited) {
+    last_written = '\n';  // the editor ended the line on the screen
+    open_line.clear();
+    open_line_whole = true;
+  }
   return line;
 }
 
 char read_char() {
   const std::string line = read_line();
   return line.empty() ? ' ' : line[0];
+}
+
+char read_menu_char(std::string_view HINT) {
+  interrupt_hint = HINT;
+  const char c = read_char();
+  interrupt_hint = {};
+  return c;
+}
+
+void start_console(bool HISTORY) {
+  output_is_terminal = isatty(STDOUT_FILENO) != 0;
+  start_progress_display(isatty(STDERR_FILENO) != 0);
+  if (output_is_terminal && isatty(STDIN_FILENO) != 0 && start_line_editor(HISTORY)) {
+    reading = Reading::edited;
+    return;
+  }
+  // Unbuffered, so that waiting for input is waiting on the descriptor and
+  // not on bytes already read into a buffer.
+  std::setvbuf(stdin, nullptr, _IONBF, 0);
+  reading = Reading::watched;
+}
+
+void stop_console() {
+  if (reading == Reading::edited) stop_line_editor();
+  reading = Reading::plain;
+  output_is_terminal = false;
+  start_progress_display(false);
 }
 
 int32_t read_integer() {

@@ -118,6 +118,7 @@ void reset_basics_state() {
   MAXNBVERTICES = 0;
   MAXNBEDGES = 0;
   batch_mode = false;
+  echo_input = false;
   clear_interrupt();
   list_overflow = false;
   set_random_seed(DEFAULT_SEED);

@@ -115,6 +115,7 @@ void CONJBRANDOM() {
       PAUSE();
       return;
     }
+    show_progress("Conjecture B", NBEXP, "multifractions tested");
   } while (ELAPSEDTIME(1) < MAXDURATION[1]);
   compute_averages();
   report_computation_cuts();
@@ -219,10 +220,11 @@ void CONJBALLEXPALL() {
       for (int32_t K = 1; K <= N; ++K) X.V[static_cast<size_t>(K)] = ray[static_cast<size_t>(K)];
       const STRING_LIST A = BOUNDARY(X);
       const STRING_MULTILIST DD = ALLMULTILEFTDIV(A);
-      test_expansions(A, DD, false, [] { return input_ended; });
+      test_expansions(A, DD, false, [] { return input_ended || interrupt_requested(); });
       writeln("OK for all lcm-expansions stemming from " + LISTTOSTR(X, '#'));
+      show_progress("lcm-expansions of all central crosses", NBEXP, "multifractions");
       ++NBEXP;
-      if (input_ended || ELAPSEDTIME(1) > MAXDURATION[1]) break;
+      if (input_ended || interrupt_requested() || ELAPSEDTIME(1) > MAXDURATION[1]) break;
       int32_t K = N;
       while (K >= 1 && index[static_cast<size_t>(K)] == last) {
         index[static_cast<size_t>(K)] = 0;

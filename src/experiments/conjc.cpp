@@ -117,6 +117,7 @@ void CONJCRANDOM() {
       writeln("FOUND COUNTER-EXAMPLE: For a = " + AA + " it might be that ");
       writeln("some right-reduct of a does not left-reduce to any left-irred(a).");
     }
+    show_progress("Conjecture C", NBEXP, "multifractions tested");
   } while (!(ELAPSEDTIME(1) > MAXDURATION[1]));
   report_computation_cuts();
   writeln();
@@ -156,6 +157,7 @@ void CONJCUNIFRANDOM() {
       CUMULDEPTH += A.L;
       CUMULLENGTH += LENGTHFRAC(A);
     }
+    show_progress("Conjecture C_unif", NBEXP, "multifractions tested");
     // An end of input met at the enumeration's question stops the test.
   } while (!input_ended && !(ELAPSEDTIME(1) > MAXDURATION[1]));
   if (NBEXP >= 1) {

@@ -52,6 +52,7 @@ void proportion_sample(int32_t L) {
       R1 = static_cast<double>(NNB) / NN;
       halfway = true;
     }
+    show_progress("proportion of more than one irreducible reduct", NN, "multifractions tested");
   } while (NN < SAMPLESIZE && ELAPSEDTIME(1) < MAXDURATION[1]);
   const double R = static_cast<double>(NNB) / NN;
   const double V = halfway ? std::fabs(R - R1) : 0.0;

@@ -306,8 +306,10 @@ STRING_LIST CLOSURE(const STRING_LIST& L, const std::string& OPER) {
       }
     }
     ++p;
+    show_progress("the closure", k.S.L, "elements");
     CHECKDURATION(1, "the closure");
   }
+  end_progress("the closure");
   if (ABORT) return STRING_LIST{};
   return std::move(k.S);
 }

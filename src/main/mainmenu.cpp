@@ -139,7 +139,7 @@ void ASKMENU() {
   HRULE();
   write_lines(kMenuLines);
   write("     > ");
-  MENU = read_char();
+  MENU = read_menu_char("(Ctrl-C stops a computation; to leave Vorn, answer Q at this menu.)");
   HRULE();
   writeln();
 }
@@ -200,12 +200,27 @@ void dispatch_menu(char C) {
   }
 }
 
+namespace {
+
+// After a computation that Ctrl-C stopped at its next check: everything it
+// had installed or counted stays as it was left.
+void report_interrupt() {
+  if (!interrupt_requested()) return;
+  if (!at_line_start()) writeln();
+  writeln("Interrupted.");
+  clear_interrupt();
+}
+
+}  // namespace
+
 void run_session() {
   INITIALIZE();
+  report_interrupt();
   while (!input_ended) {
     ASKMENU();
     if (MENU == 'Q' || input_ended) break;
     dispatch_menu(MENU);
+    report_interrupt();
   }
   if (!at_line_start()) writeln();
   QUIT();
@@ -227,7 +242,8 @@ void reset_all_units() {
 
 namespace {
 
-constexpr const char* kUsage = "usage: vorn [--seed N] [--batch] [--svg] [--help] [--version]";
+constexpr const char* kUsage =
+    "usage: vorn [--seed N] [--batch] [--echo] [--no-history] [--svg] [--help] [--version]";
 
 void print_help() {
   std::printf("%s\n", kUsage);
@@ -242,8 +258,13 @@ void print_help() {
       "              every run draws the same sequence\n"
       "  --batch     never ask whether to continue a long computation: go on as\n"
       "              if the answer were U (unlimited), so that a script's answers\n"
-      "              always meet the prompts they were written for; nor wait for\n"
-      "              Enter after a counter-example\n"
+      "              always meet the prompts they were written for, on any\n"
+      "              machine; experiments still stop at the duration you type;\n"
+      "              nor wait for Enter after a counter-example\n"
+      "  --echo      write each line read from standard input right after its\n"
+      "              prompt, so that 'vorn --echo < answers > out' reads like the\n"
+      "              session\n"
+      "  --no-history  keep no history file of the lines typed at a terminal\n"
       "  --svg       draw every graph file written (menu g) as an .svg file beside\n"
       "              it with Graphviz's dot; this is the default when standard\n"
       "              output is a terminal\n"
@@ -263,7 +284,18 @@ void print_help() {
       "    crosses) or $ (trivial pairs and relations) for ones that represent 1.\n"
       "  Relations (menu P): u=v, u=v, ... with positive words u and v.\n"
       "  Numbers: Enter keeps the current value where a prompt shows one; an answer\n"
-      "    outside the range a prompt states is refused and asked again.\n");
+      "    outside the range a prompt states is refused and asked again.\n"
+      "\n"
+      "At a terminal, lines are edited with the cursor keys, Home/End and\n"
+      "Ctrl-A/E/K/U/W; Up and Down recall earlier lines, which are kept in\n"
+      "$XDG_STATE_HOME/vorn/history (else ~/.local/state/vorn/history).\n"
+      "Ctrl-C stops the running computation and returns to the main menu, with\n"
+      "the presentation, parameters and results kept; at a prompt it drops the\n"
+      "line being typed. Twice within a second, while a computation does not\n"
+      "stop, it ends the program.\n"
+      "\n"
+      "Exit status: 0 after Q or at the end of input, 2 for a bad argument,\n"
+      "130 after a double Ctrl-C.\n");
 }
 
 // The largest seed of at most 19 digits, all of which fit 64 bits.
@@ -284,6 +316,7 @@ bool parse_seed(const std::string& text, uint64_t& seed) {
 
 int run_vorn(const std::vector<std::string>& ARGS) {
   uint64_t seed = DEFAULT_SEED;
+  bool history = true;
   for (size_t i = 0; i < ARGS.size(); ++i) {
     const std::string& arg = ARGS[i];
     if (arg == "--help" || arg == "-h") {
@@ -302,6 +335,14 @@ int run_vorn(const std::vector<std::string>& ARGS) {
       svg_rendering = true;
       continue;
     }
+    if (arg == "--echo") {
+      echo_input = true;
+      continue;
+    }
+    if (arg == "--no-history") {
+      history = false;
+      continue;
+    }
     if (arg == "--seed" || arg.rfind("--seed=", 0) == 0) {
       const bool separate = arg == "--seed";
       if (separate && i + 1 >= ARGS.size()) {
@@ -317,11 +358,16 @@ int run_vorn(const std::vector<std::string>& ARGS) {
       continue;
     }
     std::fprintf(stderr, "vorn: unknown argument '%s'\n%s\n", arg.c_str(), kUsage);
-    return 2;
+    return EXIT_BAD_ARGUMENT;
   }
   set_random_seed(seed);
   if (isatty(STDOUT_FILENO)) svg_rendering = true;
+  install_interrupt_handler();
+  start_console(history);
   run_session();
+  stop_console();
+  remove_interrupt_handler();
+  echo_input = false;
   return 0;
 }
 

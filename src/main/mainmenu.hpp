@@ -35,6 +35,16 @@ void run_session();
 // exit status.
 int run_vorn(const std::vector<std::string>& ARGS);
 
+// Exit statuses: 0 for Q and the end of input, 2 for a bad argument, 130
+// for a double Ctrl-C.
+constexpr int EXIT_BAD_ARGUMENT = 2;
+constexpr int EXIT_INTERRUPTED = 130;
+
+// Ctrl-C raises the interrupt flag; twice within a second while the first is
+// still pending, it ends the program with EXIT_INTERRUPTED.
+void install_interrupt_handler();
+void remove_interrupt_handler();
+
 // Returns every unit's state to its start-up values (for tests).
 void reset_all_units();
 

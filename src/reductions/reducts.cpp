@@ -355,6 +355,7 @@ void enumerate(const std::string& AA, FRAC_LIST& LR, EDGE_LIST& LE, const std::s
         list_append(LE, std::move(edge));
       }
     }
+    show_progress("all reducts", LR.L, "vertices");
     if (!ABORT) CHECKDURATION(3, "all reducts");
   }
   if (ABORT) return;
@@ -528,6 +529,7 @@ void LISTALLRLREDUCTS(const std::string& AA, const std::string& OPTION, FRAC_LIS
       }
       list_append(LE, EDGE{FIRST, P, step});
     }
+    show_progress("all double reducts", LR.L, "vertices");
     if (!ABORT) CHECKDURATION(3, "all double reducts");
   }
   if (ABORT) {

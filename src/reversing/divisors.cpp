@@ -64,6 +64,7 @@ STRING_LIST all_divisors(const std::string& U, int I) {
   std::string v;
   for (int32_t t = 1; t <= L.L; ++t) {
     if (I > 0) {
+      show_progress("the divisors", L.L, "divisors");
       CHECKDURATION(I, "the divisors");
       if (ABORT) {
         L.S = incomplete_list_tag;

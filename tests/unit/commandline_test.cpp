@@ -1,11 +1,14 @@
 // The command line: --seed, --help, --version and refused arguments.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "basics/basics.hpp"
 #include "console_input.hpp"
+#include "garside/garside.hpp"
 #include "main/mainmenu.hpp"
 
 namespace vorn {
@@ -16,8 +19,11 @@ struct Outcome {
   std::string out, err;
 };
 
-Outcome run(const std::vector<std::string>& ARGS, const std::string& INPUT = "Q\n") {
+// PREPARE, when given, changes the start-up state before the run.
+Outcome run(const std::vector<std::string>& ARGS, const std::string& INPUT = "Q\n",
+            void (*PREPARE)() = nullptr) {
   reset_all_units();
+  if (PREPARE != nullptr) PREPARE();
   feed_console(INPUT);
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
@@ -37,7 +43,8 @@ std::string drawn_multifraction(const std::vector<std::string>& ARGS) {
 }
 
 TEST(CommandLine, HelpVersionAndRefusals) {
-  const std::string usage = "usage: vorn [--seed N] [--batch] [--svg] [--help] [--version]\n";
+  const std::string usage =
+      "usage: vorn [--seed N] [--batch] [--echo] [--no-history] [--svg] [--help] [--version]\n";
   Outcome r = run({"--help"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out.rfind(usage, 0), 0u);
@@ -90,6 +97,60 @@ TEST(CommandLine, SeedGivesFreshDraws) {
   const std::string seeded = drawn_multifraction({"--seed", "12345"});
   EXPECT_NE(seeded, plain);
   EXPECT_EQ(drawn_multifraction({"--seed=12345"}), seeded);
+}
+
+TEST(CommandLine, EchoWritesEachLineAfterItsPrompt) {
+  const std::string script = "L\nab\nba\nQ\n";
+  const Outcome echoed = run({"--echo"}, script);
+  EXPECT_EQ(echoed.status, 0);
+  for (const char* line : {"     > L\n", "    u = ab\n", "    v = ba\n", "     > Q\n"}) {
+    SCOPED_TRACE(line);
+    EXPECT_NE(echoed.out.find(line), std::string::npos);
+  }
+  // Without the option nothing read appears; with it, nothing else changes.
+  std::string plain = run({}, script).out;
+  EXPECT_EQ(plain.find("    u = ab\n"), std::string::npos);
+  std::string unechoed = echoed.out;
+  for (const std::string echo : {"L\n", "ab\n", "ba\n", "Q\n"}) {
+    unechoed.erase(unechoed.find(echo, unechoed.find("> ")), echo.size());
+  }
+  EXPECT_EQ(unechoed, plain);
+}
+
+TEST(CommandLine, BatchScriptsReadTheSameOnSlowAndFastMachines) {
+  // A closure bound already passed stands for a slow machine: without
+  // --batch the question takes the script's next answer; with it the
+  // transcript is the one of a fast machine.
+  const std::string script = "P\n4\nL\nab\nba\nQ\n";
+  const auto slow = [] { closure_time_limit = -1; };
+  const Outcome fast = run({"--batch"}, script);
+  EXPECT_EQ(fast.out.find("is long; continue?"), std::string::npos);
+  EXPECT_EQ(run({"--batch"}, script, slow).out, fast.out);
+  EXPECT_NE(run({}, script, slow).out.find("Computing the closure is long; continue?"),
+            std::string::npos);
+}
+
+TEST(Interrupt, SecondCtrlCWithinASecondEndsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // Both presses before any check took up the first: status 130.
+  EXPECT_EXIT(
+      {
+        install_interrupt_handler();
+        std::raise(SIGINT);
+        std::raise(SIGINT);
+        std::exit(0);
+      },
+      testing::ExitedWithCode(EXIT_INTERRUPTED), "");
+  // A press already taken up does not count: the second one only asks.
+  EXPECT_EXIT(
+      {
+        install_interrupt_handler();
+        std::raise(SIGINT);
+        clear_interrupt();
+        std::raise(SIGINT);
+        std::exit(interrupt_requested() ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
