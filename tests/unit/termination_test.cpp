@@ -115,5 +115,62 @@ TEST_F(Termination, CentralCrossesTooManyToCountAreRefused) {
   EXPECT_EQ(out.find("positively tested"), std::string::npos) << out;
 }
 
+TEST_F(Termination, WatchStopsOnlyInsideItsComputationAndStaysStopped) {
+  STARTCLOCK(1);
+  MAXDURATION[1] = -10;        // the clock is past its duration
+  EXPECT_FALSE(watch_stop());  // no watch: only an interrupt stops
+  {
+    const WATCH_GUARD outer(0, "");
+    EXPECT_FALSE(watch_stop());
+    {
+      const WATCH_GUARD inner(1, "");
+      ABORT = false;
+      EXPECT_TRUE(watch_stop());
+      EXPECT_TRUE(ABORT);
+    }
+    // The enclosing computation stops too, and so does any opened inside it.
+    ABORT = false;
+    EXPECT_TRUE(watch_stop());
+    const WATCH_GUARD again(0, "");
+    EXPECT_TRUE(watch_stop());
+  }
+  EXPECT_FALSE(watch_stop());
+  EXPECT_TRUE(watch_cut);
+}
+
+TEST_F(Termination, InterruptStopsLoopsWithoutDuration) {
+  // The formula search has no duration; the length asks for all words.
+  EXPECT_ENDS(20, {
+    feed_console("X=Y $L\n2147483647\n");
+    request_interrupt();
+    SOLVEFORMULA('G');
+  });
+  EXPECT_ENDS(20, {
+    request_interrupt();
+    RED_LIST LN;
+    ANALYZE(LIST("d/"), LIST(""), "LA", LN);
+  });
+}
+
+TEST_F(Termination, DrawingUnderAnExpiredDurationGivesNothing) {
+  STARTCLOCK(1);
+  MAXDURATION[1] = -10;
+  const WATCH_GUARD watch(1, "");
+  REPEATFRAC = true;
+  EXPECT_LT(THEFRAC("100000$").L, 0);
+  EXPECT_TRUE(watch_stopped());
+}
+
+TEST_F(Termination, MemoryRefusalIsReportedOnce) {
+  EXPECT_TRUE(memory_allows(max_working_bytes));
+  EXPECT_FALSE(memory_allows(max_working_bytes + 1));
+  testing::internal::CaptureStdout();
+  report_computation_cuts();
+  report_computation_cuts();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "The computation would have needed more than 1024 MB of memory and was stopped "
+            "there.\n");
+}
+
 }  // namespace
 }  // namespace vorn
