@@ -1,7 +1,7 @@
 // libFuzzer target: one input is one whole console session. The bytes
 // become standard input, every unit starts from its start-up state, and the
 // session runs to its end ("Q" or the end of input). Output goes nowhere;
-// graph files land in a scratch directory.
+// graph files land in the working directory, so run it from a scratch one.
 #include <unistd.h>
 
 #include <cstddef>
@@ -21,7 +21,7 @@ std::string input_path;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   char scratch[] = "/tmp/vorn_fuzz_XXXXXX";
-  if (mkdtemp(scratch) == nullptr || chdir(scratch) != 0) std::abort();
+  if (mkdtemp(scratch) == nullptr) std::abort();
   input_path = std::string(scratch) + "/session.in";
   if (std::freopen("/dev/null", "w", stdout) == nullptr) std::abort();
   return 0;
