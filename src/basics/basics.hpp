@@ -156,6 +156,40 @@ void HRULE();                          // 80 "=" and a line end
 std::string INTTOSTR(int32_t N);       // decimal text of N
 int32_t STRTOINT(std::string_view U);  // decimal value of a string of digits
 
+// ------------------------------------------------ watch over long loops
+// A computation timed by clock I opens a watch for as long as it runs
+// (WATCH_GUARD, which restores the previous watch when it goes). The long
+// loops it calls ask watch_stop() at every step: true when they must stop,
+// because an interrupt is pending (ABORT is set), or because the clock is
+// past its duration and the user declined to go on (COMMENT names the
+// computation in the question of CHECKDURATION), or, when COMMENT is empty
+// (a computation that never asks), because the clock is past its duration by
+// half a second. Without a watch only the interrupt stops them. Once true, it
+// stays true (and sets ABORT) until the outermost watch goes, for every watch
+// opened inside, and raises watch_cut, which the dialogue reports.
+struct WATCH_GUARD {
+  WATCH_GUARD(int I, std::string_view COMMENT);
+  ~WATCH_GUARD();
+  WATCH_GUARD(const WATCH_GUARD&) = delete;
+  WATCH_GUARD& operator=(const WATCH_GUARD&) = delete;
+
+ private:
+  int previous_clock;
+  bool previous_asks;
+  std::string previous_comment;
+};
+bool watch_stop();      // checks and tells whether the watched loops must stop
+bool watch_stopped();   // whether they were told to stop, without checking again
+extern bool watch_cut;  // a watched loop was stopped before its end
+
+// Memory: no request may work on more than max_working_bytes. A computation
+// that estimates its working set asks memory_allows(BYTES) before it starts
+// or as it grows; a refusal is remembered until memory_was_refused() reads it.
+constexpr size_t max_working_bytes = size_t{1} << 30;
+bool memory_allows(size_t BYTES);
+bool memory_was_refused();  // reads and clears the refusal
+void reset_watch_state();
+
 // ------------------------------------------------------------------ chance
 
 int32_t RANDOM(int32_t N);            // uniform integer in 0..N-1 (0 when N <= 1)
@@ -194,8 +228,9 @@ void ERASEALLCHAR(const std::string& U, std::string& W);  // deletes every chara
 std::string THESTRING(int32_t NN, int32_t M);  // NN-th word over M letters, shortlex
 std::string THEREFSTRING(int32_t NN, const std::string& WREF);  // NN-th word over WREF, shortlex
 std::string THEELREFSTRING(int32_t NN, int32_t L,
-                           const std::string& WREF);      // NN-th word of length L
-int32_t NBREFSTRING(int32_t L, const std::string& WREF);  // number of the last word of length <= L
+                           const std::string& WREF);  // NN-th word of length L
+// Number of the last word of length <= L; INT32_MAX when it does not fit.
+int32_t NBREFSTRING(int32_t L, const std::string& WREF);
 int32_t NBELREFSTRING(int32_t L, const std::string& WREF);  // N^L
 
 // Splits one atomic formula "u=v" or "u \\rel v" into left term, relation
@@ -268,6 +303,8 @@ bool list_append(STRING_MULTILIST& D, STRING_LIST A);
 bool list_resize(STRING_LIST& A, int32_t N);
 bool list_resize(INTEGER_LIST& A, int32_t N);
 bool list_resize(CHAR_LIST& A, int32_t N);
+// Same count and the same words in order, letter for letter.
+bool identical_entries(const STRING_LIST& A, const STRING_LIST& B);
 // The list holding exactly the given words.
 STRING_LIST make_list(const std::vector<std::string>& WORDS);
 // Sets P[1..L+1] of D from the lengths of its components.

@@ -144,4 +144,11 @@ STRING_LIST MULTIELEMENT(int32_t NN, const STRING_MULTILIST& DD) {
   return result;
 }
 
+bool identical_entries(const STRING_LIST& A, const STRING_LIST& B) {
+  if (A.L != B.L) return false;
+  for (int32_t K = 1; K <= A.L; ++K)
+    if (A.V[static_cast<size_t>(K)] != B.V[static_cast<size_t>(K)]) return false;
+  return true;
+}
+
 }  // namespace vorn

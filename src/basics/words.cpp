@@ -190,10 +190,13 @@ int64_t power_saturated(int64_t base, int32_t exponent) {
 }  // namespace
 
 int32_t NBREFSTRING(int32_t L, const std::string& WREF) {
+  // In 64 bits: L + 1 does not fit in 32 bits when L is the largest integer.
   const auto n = static_cast<int64_t>(WREF.size());
-  if (n == 1) return L + 1;
+  const int64_t lengths = int64_t{L} + 1;
+  if (n == 1) return saturate(lengths);
   if (n == 0) return 0;
-  return saturate((power_saturated(n, L + 1) - 1) / (n - 1) - 1);
+  const int32_t exponent = static_cast<int32_t>(std::min<int64_t>(lengths, INT32_MAX));
+  return saturate((power_saturated(n, exponent) - 1) / (n - 1) - 1);
 }
 
 int32_t NBELREFSTRING(int32_t L, const std::string& WREF) {

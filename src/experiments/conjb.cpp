@@ -4,6 +4,7 @@
 // whose rays are short (menu "A").
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "experiments/experiments.hpp"
@@ -91,6 +92,11 @@ void CONJBRANDOM() {
   write_computing();
   reset_statistics();
   STARTCLOCK(1);
+  // Random requests run under the duration: a drawing or a reduction that
+  // would carry the test past it is stopped and not counted. A single given
+  // multifraction is always treated to the end.
+  std::optional<WATCH_GUARD> watch;
+  if (REPEATFRAC) watch.emplace(1, "");
   do {
     ++NBEXP;
     STARTCLOCK(2);
@@ -106,8 +112,12 @@ void CONJBRANDOM() {
       --NBEXP;
       continue;
     }
-    add_to_sums(A);
     const STRING_LIST B = REDTAME(A);
+    if (watch_stopped()) {
+      --NBEXP;
+      break;
+    }
+    add_to_sums(A);
     if (!TRIVIALFRAC(B)) {
       writeln("COUNTER-EXAMPLE FOUND!");
       writeln(FRAC(A) + " is unital, irreducible, and redTame(a) is " + FRAC(B) + ", not trivial.");
@@ -205,6 +215,15 @@ void CONJBALLEXPALL() {
   // most L, so there are one more choices per ray than that index.
   const int64_t last = NBREFSTRING(L, THEGEN);
   const int64_t TOTALNB = last < 0 ? 0 : saturated_power(last + 1, N);
+  // A count that does not fit cannot be announced, nor could the crosses it
+  // counts ever be numbered: nothing is tested.
+  if (last >= std::numeric_limits<int32_t>::max() ||
+      TOTALNB == std::numeric_limits<int64_t>::max()) {
+    writeln("The central crosses with rays of length <= " + INTTOSTR(L) +
+            " are too many to be counted: nothing is tested.");
+    HRULE();
+    return;
+  }
   writeln("total nb " + std::to_string(TOTALNB));
   STARTCLOCK(1);
   reset_statistics();

@@ -3,6 +3,7 @@
 // cross-confluence report on each multifraction.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "experiments/experiments.hpp"
@@ -103,8 +104,13 @@ void CONJCRANDOM() {
   writeln();
   reset_statistics();
   STARTCLOCK(1);
+  // Random requests run under the duration; a test it cuts short says
+  // nothing and is not counted. A given multifraction is treated to the end.
+  std::optional<WATCH_GUARD> watch;
+  if (REPEATFRAC) watch.emplace(1, "");
   do {
     const STRING_LIST A = THEFRAC(W);
+    if (watch_stopped()) break;
     // A drawing that gave up yields no multifraction: nothing is tested.
     if (A.L < 0) continue;
     ++NBEXP;
@@ -113,7 +119,13 @@ void CONJCRANDOM() {
     CUMULDEPTH += A.L;
     CUMULLENGTH += LENGTHFRAC(A);
     const std::string AA = FRAC(A);
-    if (!test_conjecture_c(AA)) {
+    const bool holds = test_conjecture_c(AA);
+    if (watch_stopped()) {
+      writeln("stopped at the end of the duration, not counted");
+      --NBEXP;
+      break;
+    }
+    if (!holds) {
       writeln("FOUND COUNTER-EXAMPLE: For a = " + AA + " it might be that ");
       writeln("some right-reduct of a does not left-reduce to any left-irred(a).");
     }

@@ -35,6 +35,9 @@ void proportion_sample(int32_t L) {
   double R1 = 0;
   bool halfway = false;
   STARTCLOCK(1);
+  // A reduction that would carry the sample past its duration is cut; the
+  // dialogue then says that the results are incomplete.
+  const WATCH_GUARD watch(1, "");
   do {
     ++NN;
     STRING_LIST A = RANDOMFRAC(L);
@@ -53,7 +56,7 @@ void proportion_sample(int32_t L) {
       halfway = true;
     }
     show_progress("proportion of more than one irreducible reduct", NN, "multifractions tested");
-  } while (NN < SAMPLESIZE && ELAPSEDTIME(1) < MAXDURATION[1]);
+  } while (NN < SAMPLESIZE && ELAPSEDTIME(1) < MAXDURATION[1] && !watch_stopped());
   const double R = static_cast<double>(NNB) / NN;
   const double V = halfway ? std::fabs(R - R1) : 0.0;
   AVERDEPTH = static_cast<double>(CUMULDEPTH) / NN;
@@ -92,12 +95,13 @@ void PROPORTIONMORETHANONEIRRED() {
   // the installations.
   bool escaped = false;
   for (const int32_t I : proportion_monoids()) {
+    if (interrupt_requested()) break;
     writeln();
     writeln(percents);
     INSTALLPRESENTATION(RECORDEDPRES[static_cast<size_t>(I)], "w");
     writeln(RECORDEDNAME[static_cast<size_t>(I)]);
     reversing_escaped = false;
-    for (int32_t K = 1; K <= kNbLengths; ++K) proportion_sample(8 * K);
+    for (int32_t K = 1; K <= kNbLengths && !interrupt_requested(); ++K) proportion_sample(8 * K);
     escaped = escaped || reversing_escaped;
   }
   reversing_escaped = escaped;

@@ -27,13 +27,13 @@ STRING_LIST DIVONEMAX(const STRING_LIST& A, int32_t I) {
 
 STRING_LIST DERDIV(const STRING_LIST& A) {
   STRING_LIST B = A;
-  for (int32_t I = A.L - 1; I >= 1 && B.L >= 0; --I) B = DIVONEMAX(B, I);
+  for (int32_t I = A.L - 1; I >= 1 && B.L >= 0 && !watch_stop(); --I) B = DIVONEMAX(B, I);
   return B;
 }
 
 STRING_LIST DERDIVPLUS(const STRING_LIST& A) {
   STRING_LIST B = A;
-  for (int32_t I = A.L - 1; I >= 1 && B.L >= 0; --I) {
+  for (int32_t I = A.L - 1; I >= 1 && B.L >= 0 && !watch_stop(); --I) {
     COMPACTFRAC(B);
     // Levels that a compaction pushed past the depth have no entries.
     if (I <= B.L - 1) B = DIVONEMAX(B, I);

@@ -36,7 +36,7 @@ void ANALYZE(STRING_LIST A, const STRING_LIST& B, const std::string& OPTION, RED
   while (A.L >= 0 && !full) {
     const STRING_LIST A0 = A;
     STRING_LIST Q = PRODFRAC(A, INVFRAC(B));
-    for (int32_t I = N; I >= 1; --I) {
+    for (int32_t I = N; I >= 1 && !watch_stop(); --I) {
       std::string X = THEREDUCER(Q, I, "LM");
       Q = REDONE(Q, 'L', I, X);
       X = THEREDUCER(Q, I - 1, OPTION);
@@ -63,13 +63,24 @@ void ANALYZE(STRING_LIST A, const STRING_LIST& B, const std::string& OPTION, RED
         if (!SOLUTION.empty()) SOLUTION += ' ';
         SOLUTION += ABSTRACT(RR);
       }
-      for (int32_t J = I + 1; J <= 2 * N; ++J) {
+      for (int32_t J = I + 1; J <= 2 * N && !watch_stop(); ++J) {
         X = THEREDUCER(Q, J, "LM");
         REDUCTION step;
         Q = REDONEDEF(Q, J, X, "L", step);
       }
     }
     if (EQUIVPFRAC(A, A0)) break;
+    // A pass that left A letter for letter as it was cannot be followed by a
+    // different one; EQUIVPFRAC still fails when reversing fails on A (a
+    // letter outside the alphabet, an escape), so stop here instead of
+    // repeating the same pass for ever.
+    if (identical_entries(A, A0)) {
+      writeln(
+          "The analysis stops: a pass left the multifraction unchanged, but reversing "
+          "could not confirm it.");
+      break;
+    }
+    if (watch_stop()) break;
   }
   REDSUMMARY = (EQUIVPFRAC(A, B) ? "success with " : "miss with ") + SOLUTION;
 }

@@ -124,13 +124,6 @@ constexpr int32_t kMaxCutSteps = 100000;
 // for a hundred letters in the 4-strand braid monoid, far more beyond.
 constexpr int32_t kMaxInflations = 20000;
 
-bool same_fraction(const STRING_LIST& A, const STRING_LIST& B) {
-  if (A.L != B.L) return false;
-  for (int32_t I = 1; I <= A.L; ++I)
-    if (list_at(A, I) != list_at(B, I)) return false;
-  return true;
-}
-
 // A unital multifraction of depth N from a word representing 1, grown from
 // trivial pairs by random derivations, then reduced down to depth N; or the
 // undefined multifraction after max_random_draws attempts.
@@ -141,6 +134,8 @@ STRING_LIST unital_from_pairs(int32_t L, int32_t N) {
     bool grown = true;
     int32_t rounds = 0;
     do {
+      // A drawing under a watched duration stops with it: no multifraction.
+      if (watch_stop()) return undefined_fraction();
       if (++rounds > growth_round_bound(L)) {
         grown = false;
         break;
@@ -155,9 +150,10 @@ STRING_LIST unital_from_pairs(int32_t L, int32_t N) {
     STRING_LIST A = LIST(FRACFORM(W));
     for (int32_t step = 0; A.L >= 0 && (A.L > N || A.L % 2 == 1); ++step) {
       if (step >= kMaxCutSteps) break;
+      if (watch_stop()) return undefined_fraction();
       const STRING_LIST before = A;
       STRATREDCUTONE(A);
-      if (same_fraction(A, before)) break;  // irreducible above depth N: start again
+      if (identical_entries(A, before)) break;  // irreducible above depth N: start again
     }
     if (A.L != N) continue;
     // Inflation can get stuck where the lcms it needs do not exist; the
@@ -165,6 +161,7 @@ STRING_LIST unital_from_pairs(int32_t L, int32_t N) {
     const bool raised_before = random_draws_exhausted;
     random_draws_exhausted = false;
     while (LENGTHFRAC(A) < L && !random_draws_exhausted) {
+      if (watch_stop()) return undefined_fraction();
       if (++inflations > kMaxInflations) {
         random_draws_exhausted = true;
       } else {
@@ -314,6 +311,7 @@ void lower_reported_cuts() {
   random_draws_exhausted = false;
   list_overflow = false;
   reducer_search_cut = false;
+  watch_cut = false;
 }
 
 }  // namespace
@@ -345,6 +343,12 @@ void report_computation_cuts() {
   if (reducer_search_cut)
     writeln("A search for maximal reducers stopped at its bound of " + INTTOSTR(max_reducer_tests) +
             " tests; some reducers may be missed.");
+  if (memory_was_refused())
+    writeln("The computation would have needed more than " +
+            INTTOSTR(static_cast<int32_t>(max_working_bytes >> 20)) +
+            " MB of memory and was stopped there.");
+  if (watch_cut)
+    writeln("A computation was stopped before its end; the results above are incomplete.");
   lower_reported_cuts();
 }
 

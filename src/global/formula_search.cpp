@@ -271,6 +271,11 @@ struct search_run {
 void search_from(search_run& run, int32_t D) {
   std::string& value = run.U.V[static_cast<size_t>(D)];
   for (int64_t k = 0; k <= run.last && !run.stopped; ++k) {
+    // No duration bounds the search; an interrupt stops it.
+    if (watch_stop()) {
+      run.stopped = true;
+      break;
+    }
     if (k == 0)
       run.words.first(value);
     else

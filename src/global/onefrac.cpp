@@ -238,6 +238,9 @@ void TREATONEFRAC() {
     HRULE();
     return;
   }
+  // Once a computation of the treatment is declined or interrupted, the
+  // rest of the treatment stops at once.
+  const WATCH_GUARD watch(0, "");
   writeln("We start with ");
   writeln("    A = " + FRAC(A) + ", length " + INTTOSTR(LENGTHFRAC(A)) + " depth " + INTTOSTR(A.L) +
           ".");

@@ -229,6 +229,7 @@ void run_session() {
 
 void reset_all_units() {
   reset_basics_state();
+  reset_watch_state();
   reset_presentation_state();
   reset_reversing_state();
   reset_garside_state();

@@ -292,10 +292,13 @@ void enumerate(const std::string& AA, FRAC_LIST& LR, EDGE_LIST& LE, const std::s
   ALLREDUCTSCONC = '?';
   STARTCLOCK(3);
   ABORT = false;
+  // The tame reducts are computed under the same duration as the vertices.
+  const WATCH_GUARD watch(3, "all reducts");
   bool too_many_edges = false;
   const std::string DRA = REDTAME(AA);
   const std::string DBA = REDTAMEB(AA);
   const std::string DTA = REDTAMET(AA);
+  if (ABORT) return;
 
   vertex_index X;
   start_index(X, AA);
@@ -321,9 +324,18 @@ void enumerate(const std::string& AA, FRAC_LIST& LR, EDGE_LIST& LE, const std::s
   const int32_t max_edges = edge_limit();
   FRAC_LIST LR1;
   RED_LIST LN1;
+  // The vertices kept, and the one-step reducts of the current one, in bytes
+  // (each vertex is held as its text and once more in the index).
+  size_t kept_bytes = 2 * AA.size();
   for (int32_t FIRST = 1; FIRST <= LR.L && !ABORT; ++FIRST) {
     const std::string BB = LR.V[FIRST].NAME;
     if (!one_step_reducts(BB, OPTION, LR1, LN1)) {
+      ABORT = true;
+      break;
+    }
+    size_t reducts_bytes = 0;
+    for (int32_t R = 1; R <= LR1.L; ++R) reducts_bytes += LR1.V[R].NAME.size();
+    if (!memory_allows(kept_bytes + reducts_bytes)) {
       ABORT = true;
       break;
     }
@@ -337,6 +349,7 @@ void enumerate(const std::string& AA, FRAC_LIST& LR, EDGE_LIST& LE, const std::s
           ABORT = true;  // no vertex is stored past the bound
           break;
         }
+        kept_bytes += 2 * CC.size();
         FRACTION vertex;
         vertex.NAME = CC;
         vertex.RTAG = compar3(X, F, RA, BA, TA);
@@ -356,7 +369,7 @@ void enumerate(const std::string& AA, FRAC_LIST& LR, EDGE_LIST& LE, const std::s
       }
     }
     show_progress("all reducts", LR.L, "vertices");
-    if (!ABORT) CHECKDURATION(3, "all reducts");
+    if (!ABORT) watch_stop();
   }
   if (ABORT) return;
   if (has_option(OPTION, 'r')) ADDRANKINFO(LR, LE, OPTION);
@@ -494,6 +507,7 @@ void LISTALLRLREDUCTS(const std::string& AA, const std::string& OPTION, FRAC_LIS
 
   STARTCLOCK(3);
   ABORT = false;
+  const WATCH_GUARD watch(3, "all double reducts");
   vertex_index X;
   start_index(X, AA);
   for (int32_t v = 1; v <= LR.L; ++v) add_vertex(X, v, index_fraction(X, LR.V[v].NAME));
@@ -530,7 +544,7 @@ void LISTALLRLREDUCTS(const std::string& AA, const std::string& OPTION, FRAC_LIS
       list_append(LE, EDGE{FIRST, P, step});
     }
     show_progress("all double reducts", LR.L, "vertices");
-    if (!ABORT) CHECKDURATION(3, "all double reducts");
+    if (!ABORT) watch_stop();
   }
   if (ABORT) {
     if (has_option(OPTION, 'W')) writeln("the graph of double reducts could not be completed.");

@@ -33,13 +33,20 @@ std::string first_atom(const STRING_LIST& A, char sign, int32_t I, const std::st
 // the atoms are multiplied on the side on which the reducers divide.
 std::string maximal_by_atoms(const STRING_LIST& A, char sign, int32_t I, const std::string& order) {
   std::string X;
+  const int32_t divided = sign == 'L' ? I + 1 : I - 1;
+  if (divided < 1 || divided > A.L) return X;
+  // X divides the divided entry, so it is never longer than its divisors can
+  // be; an entry that keeps an atom dividing it without shrinking (a failure
+  // marker inside it) would otherwise make X grow for ever.
+  const auto longest = static_cast<size_t>(divisor_length_bound(A.V[divided]));
   STRING_LIST copy = A;
-  for (;;) {
+  while (X.size() < longest) {
     const std::string g = first_atom(copy, sign, I, order);
     if (g.empty()) return X;
     copy = REDONE(copy, sign, I, g);
     X = sign == 'L' ? FLEXPROD(I, X, g) : FLEXPROD(I, g, X);
   }
+  return X;
 }
 
 // The gcd, on the side of level J, of all the entries of L; empty when L is.
@@ -117,7 +124,7 @@ void STRATREDUCE(STRING_LIST& A, const std::string& STRAT) {
   }
   int32_t I = top_down ? N : 1;
   int32_t J = 0;
-  while (I >= 1 && I <= N) {
+  while (I >= 1 && I <= N && !watch_stop()) {
     const std::string X = THEREDUCER(A, I, STRAT);
     REDUCTION RR;
     STRING_LIST B;

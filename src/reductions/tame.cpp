@@ -23,20 +23,25 @@ STRING_LIST REDTAME(const STRING_LIST& A) {
   STRING_LIST B = A;
   const int32_t N = A.L;
   if (N < 2) return B;
+  // A watched computation past its duration, or an interrupt, stops the
+  // sweeps where they are.
   for (int32_t J = 0; J <= (N - 1) / 2; ++J)
-    for (int32_t I = 1; I <= N - 1 - 2 * J; ++I) tame_step(B, I);
+    for (int32_t I = 1; I <= N - 1 - 2 * J; ++I) {
+      if (watch_stop()) return B;
+      tame_step(B, I);
+    }
   return B;
 }
 
 STRING_LIST REDTAMEB(const STRING_LIST& A) {
   STRING_LIST B = A;
-  for (int32_t I = 1; I <= A.L - 1; ++I) tame_step(B, I);
+  for (int32_t I = 1; I <= A.L - 1 && !watch_stop(); ++I) tame_step(B, I);
   return B;
 }
 
 STRING_LIST REDTAMET(const STRING_LIST& A) {
   STRING_LIST B = A;
-  for (int32_t I = A.L - 1; I >= 1; --I) tame_step(B, I);
+  for (int32_t I = A.L - 1; I >= 1 && !watch_stop(); --I) tame_step(B, I);
   return B;
 }
 
@@ -48,9 +53,11 @@ STRING_LIST REDTAMEIT(const STRING_LIST& A) {
       return B;
     }
     STRING_LIST C = REDTAME(B);
-    const bool unchanged = EQUALLIST(C, B);
+    // A pass that leaves B letter for letter as it was ends the iteration
+    // even when reversing cannot confirm the equivalence (an escape).
+    const bool unchanged = identical_entries(C, B) || EQUALLIST(C, B);
     B = std::move(C);
-    if (unchanged) return B;
+    if (unchanged || watch_stop()) return B;
   }
 }
 

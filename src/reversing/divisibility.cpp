@@ -1,6 +1,7 @@
 // Divisibility, lcms, complements, gcds, residues and coprimality, all by
 // reversing.
 #include <algorithm>
+#include <array>
 
 #include "garside/garside.hpp"
 #include "presentation/presentation.hpp"
@@ -36,7 +37,16 @@ int32_t divisor_length_bound(const std::string& V) {
   // divisor is only ever established by a complete reversing of X⁻¹·V, which
   // rewrites each letter of X⁻¹ at least once: no word longer than MAXNBREV
   // can be confirmed as a divisor.
-  if (HOMOGENEOUS) return static_cast<int32_t>(V.size());
+  // Only letters of the presentation count: a character outside the
+  // alphabet (the failure marker "$", a stray letter) is no generator and
+  // cannot lengthen a divisor.
+  if (HOMOGENEOUS) {
+    std::array<bool, 256> generator{};
+    for (const char c : THEGEN) generator[static_cast<unsigned char>(c)] = true;
+    int32_t letters = 0;
+    for (const char c : V) letters += generator[static_cast<unsigned char>(c)] ? 1 : 0;
+    return letters;
+  }
   if (STRONGLYNOETHERIAN) {
     int64_t norm = 0;
     for (const char c : V) norm += WITNESS[c];
