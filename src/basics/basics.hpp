@@ -64,6 +64,10 @@ char read_menu_char(std::string_view HINT);
 // stop_console returns to plain reading and saves the history.
 void start_console(bool HISTORY);
 void stop_console();
+// Forgets the reads made after an end of input, so that a session started
+// afresh in the same process (tests, the fuzzing target) gets the whole
+// safety margin again.
+void reset_console_state();
 
 // Line editing, used by the console only (basics/lineedit.cpp).
 enum class EditOutcome { line, ended, interrupted };

@@ -249,6 +249,8 @@ void start_console(bool HISTORY) {
   reading = Reading::watched;
 }
 
+void reset_console_state() { reads_after_end = 0; }
+
 void stop_console() {
   if (reading == Reading::edited) stop_line_editor();
   reading = Reading::plain;

@@ -120,6 +120,7 @@ void reset_basics_state() {
   batch_mode = false;
   echo_input = false;
   clear_interrupt();
+  reset_console_state();
   list_overflow = false;
   set_random_seed(DEFAULT_SEED);
 }
