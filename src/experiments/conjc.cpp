@@ -171,7 +171,7 @@ void CONJCUNIFRANDOM() {
     }
     show_progress("Conjecture C_unif", NBEXP, "multifractions tested");
     // An end of input met at the enumeration's question stops the test.
-  } while (!input_ended && !(ELAPSEDTIME(1) > MAXDURATION[1]));
+  } while (!input_ended && !interrupt_requested() && !(ELAPSEDTIME(1) > MAXDURATION[1]));
   if (NBEXP >= 1) {
     compute_averages();
     writeln();

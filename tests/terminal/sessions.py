@@ -193,6 +193,7 @@ def terminal_session(state_dir):
 # that "p" must show afterwards.
 LONG_PROCEDURES = [
     ("menu A, long rays", "P\n4\nA\n3\n6\n1000\n", 3, b"(a,b,c | aba=bab, ac=ca, bcb=cbc);"),
+    ("menu U, random multifractions", "U\n10/4\n1000\n", 2, b"(a,b,c | aba=bab, aca=cac, bcb=cbc);"),
     # The closures of the 7-strand braids run for many seconds (answer 3 now
     # installs in about one).
     ("installing the 7-strand braids", "P\nA322223222322323\n", 2,
