@@ -1,4 +1,6 @@
 // Reducers of a pair of positive words and the gcd of the maximal ones.
+#include <vector>
+
 #include "reversing/reversing.hpp"
 
 namespace vorn {
@@ -10,16 +12,32 @@ namespace {
 // is a reducer; words longer than any divisor of V can be are not reducers
 // and are rejected without reversing, which bounds the walk in every
 // presentation.
+//
+// A reducer is maximal when none of its one-letter extensions is a reducer.
+// By the time its last extension has failed, the walk has tested all of them
+// (they all have the same length, so either all of them pass the length bound
+// or none does): it remembers per depth whether one passed instead of
+// reversing each of them a second time. Only extensions beyond the bound,
+// which the walk rejects unseen, are reversed, in THEGEN order up to the first
+// reducer, exactly as a direct maximality test does, so that the same
+// reversings escape.
 template <bool kLeft>
 STRING_LIST maximal_reducers(const std::string& U, const std::string& V) {
   STRING_LIST found;
   const auto bound = static_cast<size_t>(divisor_length_bound(V));
-  auto is_reducer = [&](const std::string& X) {
-    if (X.size() > bound) return false;
+  auto test = [&](const std::string& X) {
     return kLeft ? ISLEFTREDUCER(X, U, V) : ISRIGHTREDUCER(X, U, V);
   };
-  auto is_maximal = [&](const std::string& X) {
-    return kLeft ? ISMAXLEFTREDUCER(X, U, V) : ISMAXRIGHTREDUCER(X, U, V);
+  auto is_reducer = [&](const std::string& X) { return X.size() <= bound && test(X); };
+  auto extend = [](const std::string& X, char c) { return kLeft ? X + c : c + X; };
+  // child_passed[d]: some one-letter extension of the current word of
+  // length d is a reducer.
+  std::vector<bool> child_passed;
+  auto is_maximal = [&](const std::string& Y) {
+    if (Y.size() + 1 <= bound) return !child_passed[Y.size()];
+    for (const char c : THEGEN)
+      if (test(extend(Y, c))) return false;
+    return true;
   };
   // The end of X that grows: the last letter for left reducers, the first
   // for right ones.
@@ -33,6 +51,9 @@ STRING_LIST maximal_reducers(const std::string& U, const std::string& V) {
   std::string x;
   do {
     if (is_reducer(x)) {
+      if (!x.empty()) child_passed[x.size() - 1] = true;
+      if (child_passed.size() <= x.size()) child_passed.resize(x.size() + 1);
+      child_passed[x.size()] = false;
       if (kLeft)
         x.push_back(FIRSTGEN);
       else

@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "basics/basics.hpp"
 #include "fixture.hpp"
@@ -160,6 +161,79 @@ TEST_F(Divisibility, Reducers) {
   EXPECT_EQ(FLEXGTR(2, "c", "ab"), "a");
   EXPECT_EQ(FLEXGTR(1, "c", "ba"), "a");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+// The maximal reducers found by trying every word in THEGEN order with the
+// direct maximality test, then folded by gcds: what LEFTGTR and RIGHTGTR
+// answer, written without any shortcut.
+std::string plain_gtr(bool left, const std::string& U, const std::string& V) {
+  if (left ? ISLEFTREDUCER(V, U, V) : ISRIGHTREDUCER(V, U, V)) return V;
+  const auto bound = static_cast<size_t>(divisor_length_bound(V));
+  STRING_LIST found;
+  std::string x;
+  do {
+    const bool reducer =
+        x.size() <= bound && (left ? ISLEFTREDUCER(x, U, V) : ISRIGHTREDUCER(x, U, V));
+    if (reducer) {
+      x = left ? x + FIRSTGEN : FIRSTGEN + x;
+      continue;
+    }
+    if (x.empty()) break;
+    if ((left ? x.back() : x.front()) == LASTGEN) {
+      const std::string y = left ? x.substr(0, x.size() - 1) : x.substr(1);
+      if (left ? ISMAXLEFTREDUCER(y, U, V) : ISMAXRIGHTREDUCER(y, U, V)) APPEND(y, found);
+    }
+    while (!x.empty() && (left ? x.back() : x.front()) == LASTGEN)
+      x = left ? x.substr(0, x.size() - 1) : x.substr(1);
+    if (!x.empty()) {
+      char& c = left ? x.back() : x.front();
+      c = NEXTGEN(c);
+    }
+  } while (!x.empty());
+  std::string w = found.L > 0 ? found.V[1] : "";
+  for (int32_t p = 2; p <= found.L; ++p)
+    w = left ? LEFTGCD(w, found.V[static_cast<size_t>(p)])
+             : RIGHTGCD(w, found.V[static_cast<size_t>(p)]);
+  return w;
+}
+
+TEST_F(Divisibility, GtrAgreesWithThePlainWalkOnRandomWords) {
+  // Braids with special reversing, a right-angled monoid without some lcms,
+  // and a presentation whose divisors are not bounded by length; small escape
+  // limits make some reversings of the walks escape.
+  struct Row {
+    std::string name, code, letters;
+    int32_t steps, length;
+  };
+  const std::vector<Row> rows = {
+      {"braids 4, special reversing", "a=a,b=b,c=c,aba=bab,bcb=cbc,aca=cac", "abc", 40, 60},
+      {"braids 4, wide limits", kBraids4, "abc", 1000, 1000},
+      {"right-angled", kRightAngled, "abc", 12, 30},
+      {"unbounded divisors", "c=acb, ad=da", "acd", 15, 40},
+  };
+  std::mt19937 gen(16);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    install(row.code);
+    MAXNBREV = row.steps;
+    MAXLENGTHREV = row.length;
+    for (int i = 0; i < 60; ++i) {
+      const std::string u = random_positive(gen, row.letters, 7);
+      const std::string v = random_positive(gen, row.letters, 7);
+      for (const bool left : {true, false}) {
+        SCOPED_TRACE(u + " " + v + (left ? " left" : " right"));
+        reversing_escaped = false;
+        testing::internal::CaptureStdout();
+        const std::string expected = plain_gtr(left, u, v);
+        const bool expected_escape = reversing_escaped;
+        reversing_escaped = false;
+        const std::string got = left ? LEFTGTR(u, v) : RIGHTGTR(u, v);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(got, expected);
+        EXPECT_EQ(reversing_escaped, expected_escape);
+      }
+    }
+  }
 }
 
 TEST_F(Divisibility, GtrWarnsWhenTheGcdOfReducersMissesTheGcd) {
