@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fractions/fractions.hpp"
+#include "garside/garside.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
 

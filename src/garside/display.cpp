@@ -1,6 +1,7 @@
 // The summary lines about the basic and simple elements and the Garside
 // element, written by the presentation summary.
 #include "garside/garside.hpp"
+#include "invariants/invariants.hpp"
 
 namespace vorn {
 

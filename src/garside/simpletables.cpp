@@ -26,7 +26,6 @@
 #include <vector>
 
 #include "garside/garside.hpp"
-#include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
 
 namespace vorn {
