@@ -15,6 +15,8 @@ namespace vorn {
 
 char ALLREDUCTSCONC = '?';
 char ALLRLREDUCTSCONC = '?';
+ENUMERATION_STOP reducts_stop = ENUMERATION_STOP::NONE;
+ENUMERATION_STOP rl_reducts_stop = ENUMERATION_STOP::NONE;
 int32_t LASTRIGHTREDUCT = 0;
 int32_t NBRIGHTREDUCTS = 0;
 int32_t NBLEFTREDUCTS = 0;
@@ -155,18 +157,29 @@ bool one_step_reducts(const std::string& BB, const std::string& OPTION, FRAC_LIS
   return !overflowed;
 }
 
+// Whether an enumeration whose outcome is STOP goes on: nothing stopped it
+// and the user did not decline (a decline is recorded in STOP).
+bool going(ENUMERATION_STOP& STOP) {
+  if (STOP == ENUMERATION_STOP::NONE && ABORT) STOP = ENUMERATION_STOP::DECLINED;
+  return STOP == ENUMERATION_STOP::NONE;
+}
+
 // One breadth-first enumeration with the reducers and marks of OPTION.
 void enumerate(const std::string& AA, FRAC_LIST& LR, EDGE_LIST& LE, const std::string& OPTION) {
   ALLREDUCTSCONC = '?';
   STARTCLOCK(3);
   ABORT = false;
+  reducts_stop = ENUMERATION_STOP::NONE;
   // The tame reducts are computed under the same duration as the vertices.
   const WATCH_GUARD watch(3, "all reducts");
   bool too_many_edges = false;
   const std::string DRA = REDTAME(AA);
   const std::string DBA = REDTAMEB(AA);
   const std::string DTA = REDTAMET(AA);
-  if (ABORT) return;
+  if (ABORT) {
+    reducts_stop = ENUMERATION_STOP::DECLINED;
+    return;
+  }
 
   vertex_index X;
   start_index(X, AA);
@@ -195,26 +208,26 @@ void enumerate(const std::string& AA, FRAC_LIST& LR, EDGE_LIST& LE, const std::s
   // The vertices kept, and the one-step reducts of the current one, in bytes
   // (each vertex is held as its text and once more in the index).
   size_t kept_bytes = 2 * AA.size();
-  for (int32_t FIRST = 1; FIRST <= LR.L && !ABORT; ++FIRST) {
+  for (int32_t FIRST = 1; FIRST <= LR.L && going(reducts_stop); ++FIRST) {
     const std::string BB = LR.V[FIRST].NAME;
     if (!one_step_reducts(BB, OPTION, LR1, LN1)) {
-      ABORT = true;
+      reducts_stop = ENUMERATION_STOP::LIST_FULL;
       break;
     }
     size_t reducts_bytes = 0;
     for (int32_t R = 1; R <= LR1.L; ++R) reducts_bytes += LR1.V[R].NAME.size();
     if (!memory_allows(kept_bytes + reducts_bytes)) {
-      ABORT = true;
+      reducts_stop = ENUMERATION_STOP::MEMORY;
       break;
     }
     vertex_reducible[static_cast<size_t>(FIRST)] = LR1.L > 0 ? 1 : 0;
-    for (int32_t R = 1; R <= LR1.L && !ABORT; ++R) {
+    for (int32_t R = 1; R <= LR1.L && going(reducts_stop); ++R) {
       const std::string& CC = LR1.V[R].NAME;
       const indexed_fraction F = index_fraction(X, CC);
       int32_t P = find_vertex(X, F);
       if (P == 0) {
         if (LR.L >= max_vertices) {
-          ABORT = true;  // no vertex is stored past the bound
+          reducts_stop = ENUMERATION_STOP::VERTICES;  // no vertex is stored past the bound
           break;
         }
         kept_bytes += 2 * CC.size();
@@ -237,9 +250,9 @@ void enumerate(const std::string& AA, FRAC_LIST& LR, EDGE_LIST& LE, const std::s
       }
     }
     show_progress("all reducts", LR.L, "vertices");
-    if (!ABORT) watch_stop();
+    if (going(reducts_stop)) watch_stop();
   }
-  if (ABORT) return;
+  if (!going(reducts_stop)) return;
   if (has_option(OPTION, 'r')) ADDRANKINFO(LR, LE, OPTION);
   if (has_option(OPTION, 't')) ADDTAMEINFO(LR, LE, OPTION);
   if (has_option(OPTION, 'A'))
@@ -362,7 +375,10 @@ void LISTALLRLREDUCTS(const std::string& AA, const std::string& OPTION, FRAC_LIS
                       EDGE_LIST& LE) {
   ALLRLREDUCTSCONC = '?';
   LISTALLREDUCTS(AA, LR, LE, "ADRG");
-  if (ALLREDUCTSCONC != 'A') return;
+  if (ALLREDUCTSCONC != 'A') {
+    rl_reducts_stop = reducts_stop;
+    return;
+  }
   LASTRIGHTREDUCT = LR.L;
   for (int32_t v = 1; v <= LR.L; ++v) {
     LR.V[v].STAG = 'R';
@@ -375,6 +391,7 @@ void LISTALLRLREDUCTS(const std::string& AA, const std::string& OPTION, FRAC_LIS
 
   STARTCLOCK(3);
   ABORT = false;
+  rl_reducts_stop = ENUMERATION_STOP::NONE;
   const WATCH_GUARD watch(3, "all double reducts");
   vertex_index X;
   start_index(X, AA);
@@ -383,18 +400,18 @@ void LISTALLRLREDUCTS(const std::string& AA, const std::string& OPTION, FRAC_LIS
   const int32_t max_edges = edge_limit();
   FRAC_LIST LR1;
   RED_LIST LN1;
-  for (int32_t FIRST = 1; FIRST <= LR.L && !ABORT; ++FIRST) {
+  for (int32_t FIRST = 1; FIRST <= LR.L && going(rl_reducts_stop); ++FIRST) {
     const std::string BB = LR.V[FIRST].NAME;
     if (!one_step_reducts(BB, "ALD", LR1, LN1)) {
-      ABORT = true;
+      rl_reducts_stop = ENUMERATION_STOP::LIST_FULL;
       break;
     }
-    for (int32_t R = 1; R <= LR1.L && !ABORT; ++R) {
+    for (int32_t R = 1; R <= LR1.L && going(rl_reducts_stop); ++R) {
       const indexed_fraction F = index_fraction(X, LR1.V[R].NAME);
       int32_t P = find_vertex(X, F);
       if (P == 0) {
         if (LR.L >= max_vertices) {
-          ABORT = true;
+          rl_reducts_stop = ENUMERATION_STOP::VERTICES;
           break;
         }
         FRACTION vertex;
@@ -406,15 +423,15 @@ void LISTALLRLREDUCTS(const std::string& AA, const std::string& OPTION, FRAC_LIS
       const REDUCTION& step = LN1.V[R];
       if (LR.V[FIRST].DTAG == 'D' && step.DTAG == 'D') LR.V[P].DTAG = 'D';
       if (LE.L >= max_edges) {
-        ABORT = true;  // the edge is dropped
+        rl_reducts_stop = ENUMERATION_STOP::EDGES;  // the edge is dropped
         break;
       }
       list_append(LE, EDGE{FIRST, P, step});
     }
     show_progress("all double reducts", LR.L, "vertices");
-    if (!ABORT) watch_stop();
+    if (going(rl_reducts_stop)) watch_stop();
   }
-  if (ABORT) {
+  if (!going(rl_reducts_stop)) {
     if (has_option(OPTION, 'W')) writeln("the graph of double reducts could not be completed.");
     return;
   }
@@ -474,6 +491,8 @@ void reset_reduction_outcomes() {
   tame_passes_cut = false;
   ALLREDUCTSCONC = '?';
   ALLRLREDUCTSCONC = '?';
+  reducts_stop = ENUMERATION_STOP::NONE;
+  rl_reducts_stop = ENUMERATION_STOP::NONE;
   LASTRIGHTREDUCT = 0;
   NBRIGHTREDUCTS = 0;
   NBLEFTREDUCTS = 0;
