@@ -303,7 +303,7 @@ bool check_cube_side(const cube_side& SIDE, bool REPORT) {
         const char x = gen(i), y = gen(j), z = gen(k);
         const std::string word = SIDE.TESTWORD(x, y, z);
         SIDE.REV(word, u, v);
-        if (u == "$") continue;
+        if (is_failure(u)) continue;
         const std::string check = SIDE.CHECKWORD(x, y, u, v);
         SIDE.REV(check, u2, v2);
         if (u2.empty() && v2.empty()) continue;

@@ -57,7 +57,7 @@ std::string RIGHTLCM(const std::string& U, const std::string& V) {
   if (carries_failure(U) || carries_failure(V)) return "$";
   std::string uu, vv;
   RIGHTREVV(U, V, uu, vv);
-  if (uu == "$") return "$";
+  if (is_failure(uu)) return "$";
   return U + vv;
 }
 
@@ -72,14 +72,14 @@ bool EXISTSRIGHTLCM(const std::string& U, const std::string& V) {
   if (carries_failure(U) || carries_failure(V)) return false;
   std::string uu, vv;
   RIGHTREVV(U, V, uu, vv);
-  return uu != "$";
+  return !is_failure(uu);
 }
 
 std::string LEFTLCM(const std::string& U, const std::string& V) {
   if (carries_failure(U) || carries_failure(V)) return "$";
   std::string uu, vv;
   LEFTREVV(U, V, uu, vv);
-  if (uu == "$") return "$";
+  if (is_failure(uu)) return "$";
   return vv + U;
 }
 
@@ -94,18 +94,18 @@ bool EXISTSLEFTLCM(const std::string& U, const std::string& V) {
   if (carries_failure(U) || carries_failure(V)) return false;
   std::string uu, vv;
   LEFTREVV(U, V, uu, vv);
-  return uu != "$";
+  return !is_failure(uu);
 }
 
 bool EXISTSRIGHTLCM3(const std::string& U, const std::string& V, const std::string& W) {
   const std::string uv = RIGHTLCM(U, V);
-  if (uv == "$") return false;
+  if (is_failure(uv)) return false;
   return EXISTSRIGHTLCM(uv, W);
 }
 
 bool EXISTSLEFTLCM3(const std::string& U, const std::string& V, const std::string& W) {
   const std::string uv = LEFTLCM(U, V);
-  if (uv == "$") return false;
+  if (is_failure(uv)) return false;
   return EXISTSLEFTLCM(uv, W);
 }
 
