@@ -9,6 +9,7 @@
 
 #include "experiments/experiments.hpp"
 #include "fractions/fractions.hpp"
+#include "garside/garside.hpp"
 #include "global/global.hpp"
 #include "reductions/reductions.hpp"
 #include "reversing/reversing.hpp"

@@ -163,8 +163,9 @@ void CONJCUNIFRANDOM() {
       continue;
     }
     DISPLAYCROSSCONF(A, "W", MAXDURATION[1]);
-    // An enumeration stopped by its time bound (or the user) tests nothing.
-    if (!ABORT) {
+    // An enumeration stopped by its time bound, the user or a capacity
+    // tests nothing.
+    if (rl_reducts_stop == ENUMERATION_STOP::NONE) {
       ++NBEXP;
       CUMULDEPTH += A.L;
       CUMULLENGTH += LENGTHFRAC(A);

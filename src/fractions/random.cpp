@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fractions/fractions.hpp"
+#include "garside/garside.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
 
@@ -37,7 +38,7 @@ STRING_LIST expand(const STRING_LIST& A, const std::vector<std::string>& d,
       // d(I)·RR(I) = d(I+1)·DD(I+1), their right lcm.
       RIGHTREVV(d[I], d[I + 1], DD[I + 1], RR[I]);
     }
-    if (RR[I] == "$" || DD[I + 1] == "$") return undefined_fraction();
+    if (is_failure(RR[I]) || is_failure(DD[I + 1])) return undefined_fraction();
   }
   RR[n + 1] = RR[1];
   STRING_LIST B;
@@ -94,7 +95,7 @@ STRING_LIST LCMEXP(const STRING_LIST& A, const STRING_LIST& D) {
   for (int32_t I = 1; I <= N + 1; ++I) d[static_cast<size_t>(I)] = cross_arm(D, I, N);
   for (size_t I = 1; I <= n; ++I) {
     R[I] = RIGHTCOMP(d[I], A.V[I]);
-    if (R[I] == "$") return undefined_fraction();
+    if (is_failure(R[I])) return undefined_fraction();
   }
   return expand(A, d, R);
 }
@@ -114,7 +115,7 @@ STRING_LIST RANDOMLCMEXP(const STRING_LIST& A) {
       const STRING_LIST& list = divisors[I];
       d[I] = list.L >= 1 ? list.V[static_cast<size_t>(RANDOM(list.L)) + 1] : std::string();
       R[I] = RIGHTCOMP(d[I], A.V[I]);
-      if (R[I] == "$") complements = false;
+      if (is_failure(R[I])) complements = false;
     }
     if (!complements) continue;
     d[n + 1] = n >= 1 ? d[1] : std::string();
@@ -145,13 +146,13 @@ void RANDOMINFLATE(STRING_LIST& A) {
     if (P % 2 == 1) {
       LEFTREVV(S, a[P], U, V);        // U·a(P) = V·S
       LEFTREVV(S, a[P + 1], UU, VV);  // UU·a(P+1) = VV·S
-      if (U == "$" || UU == "$") continue;
+      if (is_failure(U) || is_failure(UU)) continue;
       a[P - 1] = U + a[P - 1];
       a[P + 2] = UU + a[P + 2];
     } else {
       RIGHTREVV(S, a[P], U, V);        // S·V = a(P)·U
       RIGHTREVV(S, a[P + 1], UU, VV);  // S·VV = a(P+1)·UU
-      if (U == "$" || UU == "$") continue;
+      if (is_failure(U) || is_failure(UU)) continue;
       a[P - 1] += U;
       a[P + 2] += UU;
     }

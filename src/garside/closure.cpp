@@ -19,24 +19,12 @@
 #include <vector>
 
 #include "garside/garside.hpp"
-#include "presentation/presentation.hpp"
+#include "invariants/invariants.hpp"
 #include "reversing/reversing.hpp"
 
 namespace vorn {
 
 namespace {
-
-// Whether a weight shared by equivalent positive words and additive along
-// products is known for the current presentation.
-bool weight_known() { return HOMOGENEOUS || STRONGLYNOETHERIAN; }
-
-// That weight; for homogeneous relations, the length.
-int64_t weight_of(const std::string& W) {
-  if (HOMOGENEOUS) return static_cast<int64_t>(W.size());
-  int64_t n = 0;
-  for (const char c : W) n += WITNESS[c];
-  return n;
-}
 
 bool all_positive(const STRING_LIST& L) {
   for (int32_t i = 1; i <= L.L; ++i)
@@ -44,84 +32,7 @@ bool all_positive(const STRING_LIST& L) {
   return true;
 }
 
-using form = std::vector<int64_t>;  // one coefficient per generator, THEGEN order
-
-constexpr int64_t kCoefficientBound = int64_t{1} << 30;  // products stay far from overflow
-
-void reduce_by_gcd(form& F) {
-  int64_t g = 0;
-  for (const int64_t c : F) g = std::gcd(g, c);
-  if (g > 1)
-    for (int64_t& c : F) c /= g;
-}
-
-// A basis of the linear forms f on letter counts with f(left) = f(right)
-// for every relation: the integer kernel of the matrix of the differences
-// left − right. Should the numbers grow too large, fewer forms are returned
-// (fewer forms only mean fewer words told apart).
-std::vector<form> invariant_forms() {
-  const size_t n = THEGEN.size();
-  std::vector<form> rows;
-  for (size_t i = 0; i < n; ++i) {
-    for (size_t j = i + 1; j < n; ++j) {
-      const char s = THEGEN[i];
-      const char t = THEGEN[j];
-      const std::string& f = COMP[s][t];
-      if (f.size() == 1 && f[0] == '$') continue;
-      form d(n, 0);
-      for (const char c : s + f) {
-        const size_t p = THEGEN.find(c);
-        if (p != std::string::npos) d[p] += 1;
-      }
-      for (const char c : t + COMP[t][s]) {
-        const size_t p = THEGEN.find(c);
-        if (p != std::string::npos) d[p] -= 1;
-      }
-      rows.push_back(std::move(d));
-    }
-  }
-  // Reduced row echelon form by integer row operations.
-  std::vector<size_t> pivot_column;
-  size_t r = 0;
-  for (size_t col = 0; col < n && r < rows.size(); ++col) {
-    size_t i = r;
-    while (i < rows.size() && rows[i][col] == 0) ++i;
-    if (i == rows.size()) continue;
-    std::swap(rows[i], rows[r]);
-    for (size_t j = 0; j < rows.size(); ++j) {
-      if (j == r || rows[j][col] == 0) continue;
-      const int64_t a = rows[r][col];
-      const int64_t b = rows[j][col];
-      for (size_t k = 0; k < n; ++k) {
-        rows[j][k] = rows[j][k] * a - rows[r][k] * b;
-        if (std::llabs(rows[j][k]) > kCoefficientBound) return {};
-      }
-      reduce_by_gcd(rows[j]);
-    }
-    pivot_column.push_back(col);
-    ++r;
-  }
-  rows.resize(r);
-  int64_t scale = 1;
-  for (size_t k = 0; k < r; ++k) {
-    scale = std::lcm(scale, std::llabs(rows[k][pivot_column[k]]));
-    if (scale > kCoefficientBound) return {};
-  }
-  std::vector<form> result;
-  for (size_t free = 0; free < n; ++free) {
-    if (std::find(pivot_column.begin(), pivot_column.end(), free) != pivot_column.end()) continue;
-    form x(n, 0);
-    x[free] = scale;
-    for (size_t k = 0; k < r; ++k) {
-      const int64_t numerator = rows[k][free] * scale;
-      if (std::llabs(numerator) > kCoefficientBound) return {};
-      x[pivot_column[k]] = -numerator / rows[k][pivot_column[k]];
-    }
-    reduce_by_gcd(x);
-    result.push_back(std::move(x));
-  }
-  return result;
-}
+using form = letter_balance;  // one coefficient per generator, THEGEN order
 
 // Words remembered at most; past that, words are compared as if new (the
 // memory stays bounded however many spellings a large closure meets).
@@ -339,7 +250,7 @@ STRING_LIST EXTREMALELEMENTS(const STRING_LIST& L, char SIDE) {
   // EXTREMAL.
   const auto n = static_cast<size_t>(L.L);
   std::vector<int64_t> weight(n + 1, 0);
-  for (size_t i = 1; i <= n; ++i) weight[i] = weight_of(L.V[i]);
+  for (size_t i = 1; i <= n; ++i) weight[i] = vorn::weight(L.V[i]);
   std::vector<int32_t> heaviest_first(n);
   std::iota(heaviest_first.begin(), heaviest_first.end(), 1);
   std::stable_sort(heaviest_first.begin(), heaviest_first.end(), [&](int32_t a, int32_t b) {
@@ -364,7 +275,6 @@ STRING_LIST EXTREMALELEMENTS(const STRING_LIST& L, char SIDE) {
 
 void INSTALLATOMLIST(const std::string& /*OPTION*/) {
   simple_lists_changed();
-  note_relation_letters();
   ATOMLIST = STRING_LIST{};
   for (const char c : THEGEN) list_append(ATOMLIST, std::string(1, c));
 }

@@ -1,6 +1,7 @@
 // The summary lines about the basic and simple elements and the Garside
 // element, written by the presentation summary.
 #include "garside/garside.hpp"
+#include "invariants/invariants.hpp"
 
 namespace vorn {
 
@@ -61,7 +62,7 @@ void DISPLAYPRIMELTS(const std::string& OPTION) {
   if (RIGHTPRIMINSTALLED && !SYMPRIM)
     write_basic_list(RIGHTPRIMLIST, " right-basic elements", full);
   if (LEFTPRIMINSTALLED && !SYMPRIM) write_basic_list(LEFTPRIMLIST, " left-basic elements", full);
-  if (RIGHPRIMNOTLEFTPRIM != "$") {
+  if (!is_failure(RIGHPRIMNOTLEFTPRIM)) {
     writeln("Example of a right-basic that is not left-basic: " + RIGHPRIMNOTLEFTPRIM + ".");
   }
   if (!RIGHTPRIMINSTALLED) writeln("Right-basic elements could not be determined.");

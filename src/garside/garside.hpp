@@ -1,9 +1,9 @@
 // garside.hpp: the Garside structure of the reference monoid: greedy normal
 // forms, the closure of the atoms into basic and simple elements, the Garside
-// element, and the Ore conditions.
+// element, the Ore conditions, and the lists of all divisors of a word
+// (which use the simple elements when they are installed).
 //
-// State: NOETHERIAN and STRONGLYNOETHERIAN are set by the noetherianity check
-// of each installation. ATOMLIST is refilled by every installation; the
+// State: ATOMLIST is refilled by every installation; the
 // basic lists by an installation whose options hold "P", the simple lists,
 // GARINSTALLED, GARMON and DELTA by one whose options hold "G". Whatever an
 // installation does not recompute keeps its earlier value.
@@ -19,13 +19,11 @@
 #include <string>
 
 #include "basics/basics.hpp"
+#include "reversing/reversing.hpp"
 
 namespace vorn {
 
 // ------------------------------------------------------------------ globals
-
-extern bool NOETHERIAN;          // the monoid is noetherian (found or claimed)
-extern bool STRONGLYNOETHERIAN;  // a weight making every relation balanced was found
 
 extern STRING_LIST ATOMLIST;             // the generators as one-letter words, THEGEN order
 extern STRING_LIST RIGHTPRIMLIST;        // right-basic elements (empty when aborted)
@@ -122,6 +120,34 @@ bool simple_element_key(const std::string& W, std::string& KEY);
 // Called whenever the presentation or its simple elements change: the
 // tables are rebuilt on their next use.
 void simple_lists_changed();
+
+// ------------------------------------------------------------- divisors
+
+// Tag S of a divisor list that stopped at the capacity MAXLIST: more divisors
+// exist than it holds (list_overflow is raised too).
+constexpr char incomplete_list_tag = '+';
+
+// Which generators divide W, bit k standing for THEGEN[k] (the first 32):
+// DIVIDES those whose test succeeds; EXCLUDED those that certainly do not
+// divide W, known only when reversing is complete (a gcd-monoid with a
+// balancing weight) and the test completed with a non-empty remainder. Left
+// divisors with LEFT, right divisors otherwise.
+void generator_divisors(const std::string& W, bool LEFT, uint32_t& DIVIDES, uint32_t& EXCLUDED);
+
+// Every left divisor of U, one word per element, the empty word first, in
+// order of discovery (by length for homogeneous relations); a divisor that
+// reversing cannot establish within the escape limits is missed.
+STRING_LIST ALLLEFTDIV(const std::string& U);
+STRING_LIST ALLRIGHTDIV(const std::string& U);  // mirror of ALLLEFTDIV
+// ALLLEFTDIV (LEFT) or ALLRIGHTDIV under the duration control of clock I:
+// past MAXDURATION[I] the user is asked whether to go on; if not,
+// ABORT is set and the list, tagged incomplete_list_tag, holds what was found.
+STRING_LIST divisors_under_duration(const std::string& U, bool LEFT, int I);
+std::string RANDOMLEFTDIV(const std::string& U);  // a uniformly drawn entry of ALLLEFTDIV(U)
+// The left-divisor lists of the words of U with their place values P (P[L+1]
+// = 1, P[1] the number of combinations); more than MAXSHORTLIST - 1 words (or
+// an undefined U) give L = -1, P[1] = 0, and the former raises list_overflow.
+STRING_MULTILIST ALLMULTILEFTDIV(const STRING_LIST& U);
 
 // Returns the unit's state to its start-up values.
 void reset_garside_state();

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "garside/garside.hpp"
-#include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
 
 namespace vorn {
@@ -144,7 +143,7 @@ std::string GREEDYNF(const std::string& U, const STRING_LIST& S) {
     // rest of the word is given back as it is.
     if (h.empty() && !u.empty()) return with_rest(nf, u);
     std::string q = RIGHTCOMP(h, u);
-    if (q == "$") return with_rest(nf, u);
+    if (is_failure(q)) return with_rest(nf, u);
     nf = nf.empty() ? h : nf + "|" + h;
     u = std::move(q);
     factors += 1;
@@ -156,7 +155,7 @@ std::string GREEDYNF(const std::string& U, const STRING_LIST& S) {
 std::string SYMGREEDYNF(const std::string& W, const STRING_LIST& S) {
   std::string u, v;
   LEFTREV(W, u, v);
-  if (u == "$") return "$";
+  if (is_failure(u)) return "$";
   const std::string uu = RIGHTRES(u, v);
   const std::string vv = RIGHTRES(v, u);
   if (uu.empty()) return GREEDYNF(vv, S);

@@ -73,7 +73,7 @@ void check_side(const ore_side& side) {
                                             std::vector<std::string>(static_cast<size_t>(n) + 1));
   for (int32_t P = 1; P <= n; ++P)
     for (int32_t Q = P + 1; Q <= n; ++Q) lcm[P][Q] = side.LCM(word(P), word(Q));
-  auto exists = [&](int32_t P, int32_t Q) { return lcm[P][Q] != "$"; };
+  auto exists = [&](int32_t P, int32_t Q) { return !is_failure(lcm[P][Q]); };
 
   side.IS2 = false;
   bool failed = false;
@@ -122,7 +122,7 @@ void check_side(const ore_side& side) {
       std::vector<signed char> with_uv(static_cast<size_t>(n) + 1, -1);
       for (int32_t R = Q + 1; R <= n; ++R) {
         const std::string UVW = side.LCM(UV, word(R));
-        if (UVW == "$") continue;
+        if (is_failure(UVW)) continue;
         for (int32_t S = R + 1; S <= n; ++S) {
           if (side.EXISTS(UVW, word(S))) continue;
           signed char& uv_s = with_uv[static_cast<size_t>(S)];

@@ -26,7 +26,6 @@
 #include <vector>
 
 #include "garside/garside.hpp"
-#include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
 
 namespace vorn {
@@ -91,7 +90,7 @@ void explore_columns(simple_tables& T) {
     for (const char c : THEGEN) {
       g[0] = c;
       RIGHTREVV(y, g, uu, vv);
-      if (uu == "$") {
+      if (is_failure(uu)) {
         T.bounded = false;
         return;
       }
@@ -169,7 +168,7 @@ void build(simple_tables& T, const STRING_LIST& S) {
     for (const int32_t t : by_length[len]) {
       for (const int32_t s : by_length[len - 1]) {
         RIGHTREVV(T.words[static_cast<size_t>(s)], T.words[static_cast<size_t>(t)], uu, vv);
-        if (uu == "$") return;
+        if (is_failure(uu)) return;
         if (!uu.empty() || vv.size() != 1) continue;
         int32_t& m = mult_at(T, s, static_cast<size_t>(T.letter[vv[0]] - 1));
         if (m >= 0 && m != t) return;

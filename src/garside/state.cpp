@@ -3,9 +3,6 @@
 
 namespace vorn {
 
-bool NOETHERIAN = false;
-bool STRONGLYNOETHERIAN = false;
-
 STRING_LIST ATOMLIST;
 STRING_LIST RIGHTPRIMLIST;
 STRING_LIST LEFTPRIMLIST;
@@ -25,8 +22,6 @@ double closure_time_limit = 30;
 bool closure_full = false;
 
 void reset_garside_state() {
-  NOETHERIAN = false;
-  STRONGLYNOETHERIAN = false;
   ATOMLIST = STRING_LIST{};
   RIGHTPRIMLIST = STRING_LIST{};
   LEFTPRIMLIST = STRING_LIST{};

@@ -43,10 +43,10 @@ void DISPLAYREVERSING(const STRING_LIST& A) {
   reversing_escaped = false;
   std::string U, V, UU = "$", VV;
   RIGHTREV(W, U, V);
-  if (U != "$") {
+  if (!is_failure(U)) {
     writeln("    A right-reverses to A' = " + FRACFORM(V + INVSTR(U)) + steps_text(NBREV) + " ");
     LEFTREVV(U, V, UU, VV);
-    if (UU != "$")
+    if (!is_failure(UU))
       writeln("    A' left-reverses to " + FRACFORM(INVSTR(UU) + VV) + steps_text(NBREV));
     else if (REVCONC == '$')
       writeln("    Left-reversing from A' fails; no symmetric normal form.");
@@ -63,10 +63,10 @@ void DISPLAYREVERSING(const STRING_LIST& A) {
   }
   std::string U1, V1, UU1, VV1;
   LEFTREV(W, U1, V1);
-  if (U1 != "$") {
+  if (!is_failure(U1)) {
     writeln("    A left-reverses to A\" = " + FRACFORM(INVSTR(U1) + V1) + steps_text(NBREV) + " ");
     RIGHTREVV(U1, V1, UU1, VV1);
-    if (UU1 != "$")
+    if (!is_failure(UU1))
       writeln("    A\" right-reverses to " + FRACFORM(VV1 + INVSTR(UU1)) + steps_text(NBREV));
     else
       writeln("    Right-reversing from A\" fails.");
@@ -77,7 +77,7 @@ void DISPLAYREVERSING(const STRING_LIST& A) {
   } else {
     writeln("\t\t\t\tLeft-reversing from w seems to not terminate.");
   }
-  if (has_option(GARINSTALLED, 'R') && UU != "$")
+  if (has_option(GARINSTALLED, 'R') && !is_failure(UU))
     writeln("    The symmetric greedy normal form is " + SYMNF(W) + ".");
   report_reversing_escape();
   writeln();
@@ -206,7 +206,7 @@ void DISPLAYCROSSCONF(const STRING_LIST& A, const std::string& WRITEOPTION, doub
     return;
   }
   const std::string BB = NABLA(LR, LE);
-  if (BB != "$") {
+  if (!is_failure(BB)) {
     writeln("uniform cross-confluence holds, with ");
     writeln("    nabla(A) = " + BB + ".");
   } else {

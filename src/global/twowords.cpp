@@ -71,7 +71,7 @@ void TREATTWOWORDS() {
 
   std::string uu, vv;
   RIGHTREVV(U, V, uu, vv);
-  if (uu == "$") {
+  if (is_failure(uu)) {
     writeln("The elements u and v have no common right-multiple.");
   } else {
     writeln("The right-lcm of u and v is w = " + NF(U + vv) + ",");
@@ -80,7 +80,7 @@ void TREATTWOWORDS() {
   report_reversing_escape();
 
   LEFTREVV(U, V, uu, vv);
-  if (uu == "$") {
+  if (is_failure(uu)) {
     writeln("The elements u and v have no common left-multiple.");
   } else {
     writeln("The left-lcm of u and v is w = " + NF(vv + U) + ".");

@@ -13,6 +13,7 @@
 #include "garside/garside.hpp"
 #include "global/global.hpp"
 #include "graphs/graphs.hpp"
+#include "invariants/invariants.hpp"
 #include "presentation/presentation.hpp"
 #include "reductions/reductions.hpp"
 #include "reversing/reversing.hpp"
@@ -230,6 +231,7 @@ void run_session() {
 void reset_all_units() {
   reset_basics_state();
   reset_watch_state();
+  reset_invariants_state();
   reset_presentation_state();
   reset_reversing_state();
   reset_garside_state();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "garside/garside.hpp"
+#include "invariants/invariants.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
 
@@ -44,33 +45,16 @@ struct balance {
 
 // The relations that ISVALID compares, as linear forms; relations balanced
 // by every weight are left out.
-std::vector<balance> relation_balances() {
+std::vector<balance> weight_balances() {
   std::vector<balance> result;
-  std::vector<int64_t> coef(THEGEN.size());
-  for (size_t i = 0; i < THEGEN.size(); ++i) {
-    for (size_t j = 0; j < i; ++j) {
-      const char s = gen(i);
-      const char t = gen(j);
-      if (is_failure(COMP[s][t])) continue;
-      std::fill(coef.begin(), coef.end(), 0);
-      const std::string left = s + COMP[s][t];
-      const std::string right = t + COMP[t][s];
-      for (const char c : left) {
-        const size_t p = THEGEN.find(c);
-        if (p != std::string::npos) coef[p] += 1;
-      }
-      for (const char c : right) {
-        const size_t p = THEGEN.find(c);
-        if (p != std::string::npos) coef[p] -= 1;
-      }
-      balance b;
-      for (size_t g = 0; g < coef.size(); ++g) {
-        if (coef[g] == 0) continue;
-        b.base += coef[g];  // every weight is 1 plus the count
-        b.terms.emplace_back(g, coef[g]);
-      }
-      if (!b.terms.empty()) result.push_back(std::move(b));
+  for (const letter_balance& coef : relation_balances()) {
+    balance b;
+    for (size_t g = 0; g < coef.size(); ++g) {
+      if (coef[g] == 0) continue;
+      b.base += coef[g];  // every weight is 1 plus the count
+      b.terms.emplace_back(g, coef[g]);
     }
+    if (!b.terms.empty()) result.push_back(std::move(b));
   }
   return result;
 }
@@ -101,7 +85,7 @@ void next_candidate(std::vector<int64_t>& DIGITS, std::vector<int64_t>& COUNT) {
 // The same answer as ISVALID(THEWEIGHTNUM(NN)) tried for NN = 0, 1, ..., at
 // the cost of a few additions per candidate.
 int32_t first_valid_candidate() {
-  const std::vector<balance> relations = relation_balances();
+  const std::vector<balance> relations = weight_balances();
   if (relations.empty()) return 0;
   std::vector<int64_t> count(THEGEN.size(), 0);
   std::vector<int64_t> digits;
@@ -319,7 +303,7 @@ bool check_cube_side(const cube_side& SIDE, bool REPORT) {
         const char x = gen(i), y = gen(j), z = gen(k);
         const std::string word = SIDE.TESTWORD(x, y, z);
         SIDE.REV(word, u, v);
-        if (u == "$") continue;
+        if (is_failure(u)) continue;
         const std::string check = SIDE.CHECKWORD(x, y, u, v);
         SIDE.REV(check, u2, v2);
         if (u2.empty() && v2.empty()) continue;

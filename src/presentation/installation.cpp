@@ -2,6 +2,7 @@
 // complement tables.
 #include "basics/basics.hpp"
 #include "garside/garside.hpp"
+#include "invariants/invariants.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
 
@@ -16,8 +17,6 @@ bool ARTIN = false;
 bool RIGHTCUBECONDITION = false;
 bool LEFTCUBECONDITION = false;
 bool CUBECONDITIONS = false;
-bool GCDMONOID = false;
-WEIGHT WITNESS;
 CHAR_INDEXED<char> SUBSTCHAR;
 std::array<std::string, MAXRECORDEDPRES> RECORDEDPRES;
 std::array<std::string, MAXRECORDEDPRES> RECORDEDNAME;
@@ -60,6 +59,7 @@ void stop_installation(const std::string& code, const std::string& message, bool
   INSTALLLOG += code;
   if (report) writeln(message);
   forget_checks();
+  install_invariants();  // the facts of the tables as far as they are filled
 }
 
 // The relations of the tables, one "u=v," for each pair of generators with
@@ -193,6 +193,7 @@ void INSTALLPRESENTATION(const std::string& CODE, const std::string& OPTION) {
 
   THEREL = normal_relation_list();
 
+  install_invariants();
   CHECKARTIN(OPTION);
   CHECKNOETHERIANITY(OPTION);
   INSTALLATOMLIST(OPTION);
@@ -234,8 +235,6 @@ void reset_presentation_state() {
   RIGHTCUBECONDITION = false;
   LEFTCUBECONDITION = false;
   CUBECONDITIONS = false;
-  GCDMONOID = false;
-  WITNESS = WEIGHT{};
   SUBSTCHAR = CHAR_INDEXED<char>{};
   RECORDEDPRES.fill("");
   RECORDEDNAME.fill("");

@@ -7,9 +7,10 @@
 // relations; in normal form after a successful installation). INSTALLLOG is
 // empty after a successful installation, otherwise the codes of the problems
 // met ("S;", "RC; ", "LC;", "RQ;", "LQ;"). The flags below describe the last
-// presentation whose checks ran. The generators and the complement tables
-// live in the reversing unit (THEGEN, COMP, COMPTILDE, HOMOGENEOUS,
-// ARTINALLEXP3), the noetherianity flags in the garside unit.
+// presentation whose checks ran. The generators, the complement tables
+// and the flags every computing unit reads (THEGEN, COMP, COMPTILDE,
+// HOMOGENEOUS, ARTINALLEXP3, NOETHERIAN, STRONGLYNOETHERIAN, WITNESS,
+// GCDMONOID) live in the invariants unit, which installation fills.
 //
 // Messages are written only when the option string holds "W".
 #pragma once
@@ -25,8 +26,6 @@ namespace vorn {
 
 // ------------------------------------------------------------------ records
 
-using WEIGHT = CHAR_INDEXED<int32_t>;  // a weight for each generator
-
 constexpr int32_t MAXRECORDEDPRES = 100;  // room in the catalogue arrays
 
 // ------------------------------------------------------------------ globals
@@ -40,8 +39,6 @@ extern bool ARTIN;                    // the presentation is of Artin-Tits type
 extern bool RIGHTCUBECONDITION;       // the right cube condition holds
 extern bool LEFTCUBECONDITION;        // the left cube condition holds
 extern bool CUBECONDITIONS;           // both cube conditions hold
-extern bool GCDMONOID;                // COMPLEMENTED, NOETHERIAN and CUBECONDITIONS
-extern WEIGHT WITNESS;                // the weight found by the noetherianity check
 extern CHAR_INDEXED<char> SUBSTCHAR;  // renaming map of the transformations
 extern std::array<std::string, MAXRECORDEDPRES> RECORDEDPRES;  // prerecorded relation lists
 extern std::array<std::string, MAXRECORDEDPRES> RECORDEDNAME;  // their names

@@ -34,11 +34,11 @@ void LOCALLYREVERSE(std::string& W, int32_t P) {
   const char t = W[i + 1];
   if (ISNEGLETTER(s) && ISPOSLETTER(t)) {
     const char s1 = INVCHAR(s);
-    if (COMP[s1][t] == "$") return;
+    if (is_failure(COMP[s1][t])) return;
     W.replace(i, 2, COMP[s1][t] + INVSTR(COMP[t][s1]));
   } else if (ISPOSLETTER(s) && ISNEGLETTER(t)) {
     const char t1 = INVCHAR(t);
-    if (COMPTILDE[s][t1] == "$") return;
+    if (is_failure(COMPTILDE[s][t1])) return;
     W.replace(i, 2, INVSTR(COMPTILDE[t1][s]) + COMPTILDE[s][t1]);
   }
 }

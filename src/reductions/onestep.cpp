@@ -40,7 +40,7 @@ step_plan plan_left(const STRING_LIST& A, int32_t I, const std::string& X) {
     return plan;
   }
   FLEXREVV(I, A.V[I], X, plan.MIDDLE, plan.LOWER);
-  if (plan.MIDDLE == "$") return plan;
+  if (is_failure(plan.MIDDLE)) return plan;
   if (I == 1 && !plan.LOWER.empty()) return plan;  // nothing below level 1
   plan.DEFINED = true;
   plan.KIND = plan.LOWER.empty() ? 'D' : 'C';
@@ -65,7 +65,7 @@ step_plan plan_right(const STRING_LIST& A, int32_t I, const std::string& X) {
     return plan;
   }
   FLEXREVV(I - 1, A.V[I], X, plan.MIDDLE, plan.LOWER);
-  if (plan.MIDDLE == "$") return plan;
+  if (is_failure(plan.MIDDLE)) return plan;
   if (I == n && !plan.LOWER.empty()) return plan;  // nothing above level n
   plan.DEFINED = true;
   plan.KIND = plan.LOWER.empty() ? 'D' : 'C';

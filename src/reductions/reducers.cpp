@@ -16,7 +16,7 @@ bool length_preserving() {
     for (const char t : THEGEN) {
       const std::string& f = COMP[s][t];
       const std::string& g = COMP[t][s];
-      if (s != t && f != "$" && g != "$" && f.size() != g.size()) return false;
+      if (s != t && !is_failure(f) && !is_failure(g) && f.size() != g.size()) return false;
     }
   return true;
 }
@@ -123,7 +123,7 @@ STRING_LIST LISTOFALLMAXREDUCERS(const STRING_LIST& A, char SIGN, int32_t I) {
     return true;
   };
   std::string X;
-  while (X != "$") {
+  while (!is_failure(X)) {
     bool defined;
     if (X.size() > longest) {
       DIVTAG = '$';

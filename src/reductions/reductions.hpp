@@ -16,7 +16,8 @@
 //
 // The strategy counters (NBRED, REDSUMMARY, LEVELSUMMARY) describe the last
 // STRATREDUCE, the outcome characters and counts the last enumeration of
-// reducts; the enumerations also leave ABORT set when they stopped early.
+// reducts; reducts_stop and rl_reducts_stop say why an enumeration stopped
+// early.
 //
 // Failure: an undefined step gives the undefined multifraction (L = -1) and
 // DIVTAG '$'. Nothing here prints except STRATREDUCE with "W" or "w" and
@@ -141,9 +142,19 @@ extern bool tame_passes_cut;  // REDTAMEIT stopped at its bound; cleared by the 
 // "r" ranks and "t" tame marks after the enumeration; "W", "w" messages.
 // Vertex 1 of every graph is the starting multifraction.
 
-extern char ALLREDUCTSCONC;      // last LISTALLREDUCTS: '?' not completed, 'A'/'a' atoms, 'M'/'m'
-                                 // maximal (lower case: edges overflowed)
-extern char ALLRLREDUCTSCONC;    // last LISTALLRLREDUCTS: '?' or 'S' succeeded
+extern char ALLREDUCTSCONC;    // last LISTALLREDUCTS: '?' not completed, 'A'/'a' atoms, 'M'/'m'
+                               // maximal (lower case: edges overflowed)
+extern char ALLRLREDUCTSCONC;  // last LISTALLRLREDUCTS: '?' or 'S' succeeded
+// How an enumeration of reducts ended: completed, declined by the user (or
+// interrupted, or past the duration of its watch), or stopped at a capacity:
+// a full list of one-step reducts, the working memory, MAXNBVERTICES
+// vertices, or (two-sided graph only) MAXNBEDGES edges. ABORT is raised only
+// by a decline; each enumeration records its own outcome.
+enum class ENUMERATION_STOP { NONE, DECLINED, LIST_FULL, MEMORY, VERTICES, EDGES };
+extern ENUMERATION_STOP reducts_stop;  // the last run of LISTALLREDUCTS
+// The last LISTALLRLREDUCTS: its left pass, or its right pass when that
+// one did not complete by atoms.
+extern ENUMERATION_STOP rl_reducts_stop;
 extern int32_t LASTRIGHTREDUCT;  // number of the last right reduct in the two-sided graph
 extern int32_t NBRIGHTREDUCTS;   // right reducts of the two-sided graph, the start included
 extern int32_t NBLEFTREDUCTS;  // vertices reached from the start by left steps, the start included

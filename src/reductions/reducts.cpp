@@ -7,8 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "garside/garside.hpp"
-#include "presentation/presentation.hpp"
+#include "invariants/invariants.hpp"
 #include "reductions/reductions.hpp"
 #include "reversing/reversing.hpp"
 
@@ -16,129 +15,23 @@ namespace vorn {
 
 char ALLREDUCTSCONC = '?';
 char ALLRLREDUCTSCONC = '?';
+ENUMERATION_STOP reducts_stop = ENUMERATION_STOP::NONE;
+ENUMERATION_STOP rl_reducts_stop = ENUMERATION_STOP::NONE;
 int32_t LASTRIGHTREDUCT = 0;
 int32_t NBRIGHTREDUCTS = 0;
 int32_t NBLEFTREDUCTS = 0;
 
 namespace {
 
-// ------------------------------------------------------- cheap inequivalence
-//
-// EQUIV(U, V) holds only when reversing U⁻¹·V with the complement tables
-// ends in the empty word. Every step replaces s⁻¹·t by COMP[s][t]·COMP[t][s]⁻¹
-// (or the mirror with COMPTILDE), so any additive count of letters that
-// every such relation balances is the same for U and V. Two counts are used:
-// letters counted per class, where a class joins the letters that some
-// relation trades against each other (valid when every relation has as many
-// letters on both sides), or else the weight of a balancing witness. Under
-// HOMOGENEOUS, EQUIV itself refuses words of different lengths. Words whose
-// keys differ are never compared by reversing.
-struct element_invariant {
-  bool use_length = false;         // HOMOGENEOUS: EQUIV refuses different lengths
-  int32_t nclasses = 0;            // > 0: letters counted per class
-  bool use_weight = false;         // the witness weight is balanced by every relation
-  std::array<int32_t, 256> cls{};  // class of each generator, -1 for other characters
-};
-
-using letter_count = std::array<int32_t, 256>;
-
-void count_into(letter_count& d, const std::string& W, int32_t sign) {
-  for (const char c : W) d[static_cast<unsigned char>(c)] += sign;
-}
-
-int32_t find_root(std::array<int32_t, 256>& parent, int32_t x) {
-  while (parent[x] != x) x = parent[x] = parent[parent[x]];
-  return x;
-}
-
-element_invariant current_invariant() {
-  element_invariant inv;
-  inv.use_length = HOMOGENEOUS;
-  inv.cls.fill(-1);
-  // The relations the reversings use, as differences of letter counts.
-  std::vector<letter_count> relations;
-  bool generator_words = true;
-  auto is_generator_word = [](const std::string& W) {
-    return std::all_of(W.begin(), W.end(),
-                       [](char c) { return THEGEN.find(c) != std::string::npos; });
-  };
-  for (const char s : THEGEN) {
-    for (const char t : THEGEN) {
-      if (s >= t) continue;
-      for (const COMP_TABLE* table : {&COMP, &COMPTILDE}) {
-        const std::string& st = (*table)[s][t];
-        const std::string& ts = (*table)[t][s];
-        if (st == "$" || ts == "$") continue;  // a reversing meeting it fails
-        if (!is_generator_word(st) || !is_generator_word(ts)) generator_words = false;
-        letter_count d{};
-        if (table == &COMP) {  // s·COMP[s][t] = t·COMP[t][s]
-          d[static_cast<unsigned char>(s)] += 1;
-          d[static_cast<unsigned char>(t)] -= 1;
-        } else {  // COMPTILDE[s][t]·t = COMPTILDE[t][s]·s
-          d[static_cast<unsigned char>(t)] += 1;
-          d[static_cast<unsigned char>(s)] -= 1;
-        }
-        count_into(d, st, 1);
-        count_into(d, ts, -1);
-        relations.push_back(d);
-      }
-    }
-  }
-  if (!generator_words || THEGEN.empty()) return inv;
-  std::array<int32_t, 256> parent{};
-  std::iota(parent.begin(), parent.end(), 0);
-  bool balanced = true;
-  for (const letter_count& d : relations) {
-    int32_t total = 0;
-    int32_t first = -1;
-    for (const char c : THEGEN) {
-      const auto u = static_cast<unsigned char>(c);
-      if (d[u] == 0) continue;
-      total += d[u];
-      if (first < 0)
-        first = u;
-      else
-        parent[find_root(parent, u)] = find_root(parent, first);
-    }
-    if (total != 0) balanced = false;
-  }
-  if (balanced) {
-    std::array<int32_t, 256> number;
-    number.fill(-1);
-    for (const char c : THEGEN) {
-      const int32_t root = find_root(parent, static_cast<unsigned char>(c));
-      if (number[root] < 0) number[root] = inv.nclasses++;
-      inv.cls[static_cast<unsigned char>(c)] = number[root];
-    }
-    return inv;
-  }
-  if (!STRONGLYNOETHERIAN) return inv;
-  for (const letter_count& d : relations) {
-    int64_t total = 0;
-    for (const char c : THEGEN)
-      total += static_cast<int64_t>(d[static_cast<unsigned char>(c)]) * WITNESS[c];
-    if (total != 0) return inv;
-  }
-  inv.use_weight = true;
-  for (const char c : THEGEN) inv.cls[static_cast<unsigned char>(c)] = 0;
-  return inv;
-}
-
-void append_number(std::string& key, int64_t n) {
-  char bytes[sizeof n];
-  std::memcpy(bytes, &n, sizeof n);
-  key.append(bytes, sizeof n);
-}
-
 // ------------------------------------------------------------ vertex index
 //
-// The vertices met so far, grouped by depth and invariant keys of their
-// entries; entry words are interned and EQUIV is asked at most once per
-// ordered pair of distinct words (and once per word for itself), so the
-// comparisons give exactly the answers of EQUIVPFRAC at a fraction of the
+// The vertices met so far, grouped by depth and the equivalence keys of
+// their entries (words whose keys differ are never compared by reversing); entry words are interned
+// and EQUIV is asked at most once per ordered pair of distinct words (and once per word for
+// itself), so the comparisons give exactly the answers of EQUIVPFRAC at a fraction of the
 // reversings.
 struct vertex_index {
-  element_invariant INV;
+  EQUIVALENCE_KEYS INV;
   bool FILTER = true;  // keys refine the depth (no foreign character at the start)
   std::unordered_map<std::string, int32_t> WORD_ID;
   std::vector<std::string> WORDS;
@@ -155,36 +48,13 @@ struct indexed_fraction {
   std::string KEY;
 };
 
-std::string word_key(const vertex_index& X, const std::string& W) {
-  std::string key;
-  const element_invariant& inv = X.INV;
-  for (const char c : W)
-    if (inv.cls[static_cast<unsigned char>(c)] < 0) {
-      // A character the tables do not know: only the word itself matches.
-      key = "?";
-      key += W;
-      return key;
-    }
-  if (inv.use_length) append_number(key, static_cast<int64_t>(W.size()));
-  if (inv.nclasses > 0) {
-    std::vector<int64_t> counts(static_cast<size_t>(inv.nclasses), 0);
-    for (const char c : W) counts[static_cast<size_t>(inv.cls[static_cast<unsigned char>(c)])] += 1;
-    for (const int64_t n : counts) append_number(key, n);
-  } else if (inv.use_weight) {
-    int64_t weight = 0;
-    for (const char c : W) weight += WITNESS[c];
-    append_number(key, weight);
-  }
-  return key;
-}
-
 int32_t intern(vertex_index& X, const std::string& W) {
   const auto found = X.WORD_ID.find(W);
   if (found != X.WORD_ID.end()) return found->second;
   const auto id = static_cast<int32_t>(X.WORDS.size());
   X.WORD_ID.emplace(W, id);
   X.WORDS.push_back(W);
-  X.WORD_KEY.push_back(X.FILTER ? word_key(X, W) : std::string());
+  X.WORD_KEY.push_back(X.FILTER ? equivalence_key(X.INV, W) : std::string());
   X.SELF_EQUIV.push_back(-1);
   return id;
 }
@@ -209,7 +79,7 @@ bool equiv_words(vertex_index& X, int32_t a, int32_t b) {
 indexed_fraction index_fraction(vertex_index& X, const std::string& AA) {
   indexed_fraction F;
   const STRING_LIST A = LIST(AA);
-  append_number(F.KEY, A.L);
+  append_key_number(F.KEY, A.L);
   for (int32_t i = 1; i <= A.L; ++i) {
     const int32_t id = intern(X, A.V[i]);
     F.IDS.push_back(id);
@@ -251,11 +121,11 @@ void add_vertex(vertex_index& X, int32_t P, const indexed_fraction& F) {
 // are only used when every character of AA is a generator.
 void start_index(vertex_index& X, const std::string& AA) {
   X = vertex_index{};
-  X.INV = current_invariant();
+  X.INV = equivalence_keys();
   const STRING_LIST A = LIST(AA);
   for (int32_t i = 1; i <= A.L && X.FILTER; ++i)
     for (const char c : A.V[i])
-      if (X.INV.cls[static_cast<unsigned char>(c)] < 0) X.FILTER = false;
+      if (!X.INV.knows(c)) X.FILTER = false;
 }
 
 std::string compar3(vertex_index& X, const indexed_fraction& F, const indexed_fraction& F1,
@@ -287,18 +157,29 @@ bool one_step_reducts(const std::string& BB, const std::string& OPTION, FRAC_LIS
   return !overflowed;
 }
 
+// Whether an enumeration whose outcome is STOP goes on: nothing stopped it
+// and the user did not decline (a decline is recorded in STOP).
+bool going(ENUMERATION_STOP& STOP) {
+  if (STOP == ENUMERATION_STOP::NONE && ABORT) STOP = ENUMERATION_STOP::DECLINED;
+  return STOP == ENUMERATION_STOP::NONE;
+}
+
 // One breadth-first enumeration with the reducers and marks of OPTION.
 void enumerate(const std::string& AA, FRAC_LIST& LR, EDGE_LIST& LE, const std::string& OPTION) {
   ALLREDUCTSCONC = '?';
   STARTCLOCK(3);
   ABORT = false;
+  reducts_stop = ENUMERATION_STOP::NONE;
   // The tame reducts are computed under the same duration as the vertices.
   const WATCH_GUARD watch(3, "all reducts");
   bool too_many_edges = false;
   const std::string DRA = REDTAME(AA);
   const std::string DBA = REDTAMEB(AA);
   const std::string DTA = REDTAMET(AA);
-  if (ABORT) return;
+  if (ABORT) {
+    reducts_stop = ENUMERATION_STOP::DECLINED;
+    return;
+  }
 
   vertex_index X;
   start_index(X, AA);
@@ -327,26 +208,26 @@ void enumerate(const std::string& AA, FRAC_LIST& LR, EDGE_LIST& LE, const std::s
   // The vertices kept, and the one-step reducts of the current one, in bytes
   // (each vertex is held as its text and once more in the index).
   size_t kept_bytes = 2 * AA.size();
-  for (int32_t FIRST = 1; FIRST <= LR.L && !ABORT; ++FIRST) {
+  for (int32_t FIRST = 1; FIRST <= LR.L && going(reducts_stop); ++FIRST) {
     const std::string BB = LR.V[FIRST].NAME;
     if (!one_step_reducts(BB, OPTION, LR1, LN1)) {
-      ABORT = true;
+      reducts_stop = ENUMERATION_STOP::LIST_FULL;
       break;
     }
     size_t reducts_bytes = 0;
     for (int32_t R = 1; R <= LR1.L; ++R) reducts_bytes += LR1.V[R].NAME.size();
     if (!memory_allows(kept_bytes + reducts_bytes)) {
-      ABORT = true;
+      reducts_stop = ENUMERATION_STOP::MEMORY;
       break;
     }
     vertex_reducible[static_cast<size_t>(FIRST)] = LR1.L > 0 ? 1 : 0;
-    for (int32_t R = 1; R <= LR1.L && !ABORT; ++R) {
+    for (int32_t R = 1; R <= LR1.L && going(reducts_stop); ++R) {
       const std::string& CC = LR1.V[R].NAME;
       const indexed_fraction F = index_fraction(X, CC);
       int32_t P = find_vertex(X, F);
       if (P == 0) {
         if (LR.L >= max_vertices) {
-          ABORT = true;  // no vertex is stored past the bound
+          reducts_stop = ENUMERATION_STOP::VERTICES;  // no vertex is stored past the bound
           break;
         }
         kept_bytes += 2 * CC.size();
@@ -369,9 +250,9 @@ void enumerate(const std::string& AA, FRAC_LIST& LR, EDGE_LIST& LE, const std::s
       }
     }
     show_progress("all reducts", LR.L, "vertices");
-    if (!ABORT) watch_stop();
+    if (going(reducts_stop)) watch_stop();
   }
-  if (ABORT) return;
+  if (!going(reducts_stop)) return;
   if (has_option(OPTION, 'r')) ADDRANKINFO(LR, LE, OPTION);
   if (has_option(OPTION, 't')) ADDTAMEINFO(LR, LE, OPTION);
   if (has_option(OPTION, 'A'))
@@ -494,7 +375,10 @@ void LISTALLRLREDUCTS(const std::string& AA, const std::string& OPTION, FRAC_LIS
                       EDGE_LIST& LE) {
   ALLRLREDUCTSCONC = '?';
   LISTALLREDUCTS(AA, LR, LE, "ADRG");
-  if (ALLREDUCTSCONC != 'A') return;
+  if (ALLREDUCTSCONC != 'A') {
+    rl_reducts_stop = reducts_stop;
+    return;
+  }
   LASTRIGHTREDUCT = LR.L;
   for (int32_t v = 1; v <= LR.L; ++v) {
     LR.V[v].STAG = 'R';
@@ -507,6 +391,7 @@ void LISTALLRLREDUCTS(const std::string& AA, const std::string& OPTION, FRAC_LIS
 
   STARTCLOCK(3);
   ABORT = false;
+  rl_reducts_stop = ENUMERATION_STOP::NONE;
   const WATCH_GUARD watch(3, "all double reducts");
   vertex_index X;
   start_index(X, AA);
@@ -515,18 +400,18 @@ void LISTALLRLREDUCTS(const std::string& AA, const std::string& OPTION, FRAC_LIS
   const int32_t max_edges = edge_limit();
   FRAC_LIST LR1;
   RED_LIST LN1;
-  for (int32_t FIRST = 1; FIRST <= LR.L && !ABORT; ++FIRST) {
+  for (int32_t FIRST = 1; FIRST <= LR.L && going(rl_reducts_stop); ++FIRST) {
     const std::string BB = LR.V[FIRST].NAME;
     if (!one_step_reducts(BB, "ALD", LR1, LN1)) {
-      ABORT = true;
+      rl_reducts_stop = ENUMERATION_STOP::LIST_FULL;
       break;
     }
-    for (int32_t R = 1; R <= LR1.L && !ABORT; ++R) {
+    for (int32_t R = 1; R <= LR1.L && going(rl_reducts_stop); ++R) {
       const indexed_fraction F = index_fraction(X, LR1.V[R].NAME);
       int32_t P = find_vertex(X, F);
       if (P == 0) {
         if (LR.L >= max_vertices) {
-          ABORT = true;
+          rl_reducts_stop = ENUMERATION_STOP::VERTICES;
           break;
         }
         FRACTION vertex;
@@ -538,15 +423,15 @@ void LISTALLRLREDUCTS(const std::string& AA, const std::string& OPTION, FRAC_LIS
       const REDUCTION& step = LN1.V[R];
       if (LR.V[FIRST].DTAG == 'D' && step.DTAG == 'D') LR.V[P].DTAG = 'D';
       if (LE.L >= max_edges) {
-        ABORT = true;  // the edge is dropped
+        rl_reducts_stop = ENUMERATION_STOP::EDGES;  // the edge is dropped
         break;
       }
       list_append(LE, EDGE{FIRST, P, step});
     }
     show_progress("all double reducts", LR.L, "vertices");
-    if (!ABORT) watch_stop();
+    if (going(rl_reducts_stop)) watch_stop();
   }
-  if (ABORT) {
+  if (!going(rl_reducts_stop)) {
     if (has_option(OPTION, 'W')) writeln("the graph of double reducts could not be completed.");
     return;
   }
@@ -606,6 +491,8 @@ void reset_reduction_outcomes() {
   tame_passes_cut = false;
   ALLREDUCTSCONC = '?';
   ALLRLREDUCTSCONC = '?';
+  reducts_stop = ENUMERATION_STOP::NONE;
+  rl_reducts_stop = ENUMERATION_STOP::NONE;
   LASTRIGHTREDUCT = 0;
   NBRIGHTREDUCTS = 0;
   NBLEFTREDUCTS = 0;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "garside/garside.hpp"
-#include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
 
 namespace vorn {
@@ -21,8 +19,7 @@ bool carries_failure(const std::string& W) { return W.find('$') != std::string::
 // Without such a weight the quotients need not shrink (in "a=ba", b divides
 // a for ever), so the rounds are capped generously to end in every case.
 int32_t gcd_length_bound(const std::string& U, const std::string& V) {
-  if (HOMOGENEOUS || STRONGLYNOETHERIAN)
-    return std::min(divisor_length_bound(U), divisor_length_bound(V));
+  if (weight_known()) return std::min(divisor_length_bound(U), divisor_length_bound(V));
   const int64_t cap = static_cast<int64_t>(U.size()) + static_cast<int64_t>(V.size()) +
                       std::max<int32_t>(MAXNBREV, 0);
   return static_cast<int32_t>(std::min<int64_t>(cap, INT32_MAX));
@@ -40,18 +37,7 @@ int32_t divisor_length_bound(const std::string& V) {
   // Only letters of the presentation count: a character outside the
   // alphabet (the failure marker "$", a stray letter) is no generator and
   // cannot lengthen a divisor.
-  if (HOMOGENEOUS) {
-    std::array<bool, 256> generator{};
-    for (const char c : THEGEN) generator[static_cast<unsigned char>(c)] = true;
-    int32_t letters = 0;
-    for (const char c : V) letters += generator[static_cast<unsigned char>(c)] ? 1 : 0;
-    return letters;
-  }
-  if (STRONGLYNOETHERIAN) {
-    int64_t norm = 0;
-    for (const char c : V) norm += WITNESS[c];
-    return static_cast<int32_t>(std::min<int64_t>(norm, INT32_MAX));
-  }
+  if (weight_known()) return static_cast<int32_t>(std::min<int64_t>(weight(V), INT32_MAX));
   return std::max<int32_t>(MAXNBREV, 0);
 }
 
@@ -71,7 +57,7 @@ std::string RIGHTLCM(const std::string& U, const std::string& V) {
   if (carries_failure(U) || carries_failure(V)) return "$";
   std::string uu, vv;
   RIGHTREVV(U, V, uu, vv);
-  if (uu == "$") return "$";
+  if (is_failure(uu)) return "$";
   return U + vv;
 }
 
@@ -86,14 +72,14 @@ bool EXISTSRIGHTLCM(const std::string& U, const std::string& V) {
   if (carries_failure(U) || carries_failure(V)) return false;
   std::string uu, vv;
   RIGHTREVV(U, V, uu, vv);
-  return uu != "$";
+  return !is_failure(uu);
 }
 
 std::string LEFTLCM(const std::string& U, const std::string& V) {
   if (carries_failure(U) || carries_failure(V)) return "$";
   std::string uu, vv;
   LEFTREVV(U, V, uu, vv);
-  if (uu == "$") return "$";
+  if (is_failure(uu)) return "$";
   return vv + U;
 }
 
@@ -108,18 +94,18 @@ bool EXISTSLEFTLCM(const std::string& U, const std::string& V) {
   if (carries_failure(U) || carries_failure(V)) return false;
   std::string uu, vv;
   LEFTREVV(U, V, uu, vv);
-  return uu != "$";
+  return !is_failure(uu);
 }
 
 bool EXISTSRIGHTLCM3(const std::string& U, const std::string& V, const std::string& W) {
   const std::string uv = RIGHTLCM(U, V);
-  if (uv == "$") return false;
+  if (is_failure(uv)) return false;
   return EXISTSRIGHTLCM(uv, W);
 }
 
 bool EXISTSLEFTLCM3(const std::string& U, const std::string& V, const std::string& W) {
   const std::string uv = LEFTLCM(U, V);
-  if (uv == "$") return false;
+  if (is_failure(uv)) return false;
   return EXISTSLEFTLCM(uv, W);
 }
 

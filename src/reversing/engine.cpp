@@ -226,34 +226,6 @@ void RIGHTREVV(const std::string& U, const std::string& V, std::string& UU, std:
   split_right(w, UU, VV);
 }
 
-uint64_t letter_bits(const std::string& W) {
-  uint64_t bits = 0;
-  for (const char c : W) {
-    const size_t k = THEGEN.find(c);
-    bits |= (k == std::string::npos || k >= 63) ? uint64_t{1} << 63 : uint64_t{1} << k;
-  }
-  return bits;
-}
-
-void note_relation_letters() {
-  relations_keep_letters = true;
-  for (const char s : THEGEN) {
-    for (const char t : THEGEN) {
-      const std::string& f = COMP[s][t];
-      if (s == t || is_failure(f)) continue;
-      if (letter_bits(s + f) != letter_bits(t + COMP[t][s])) relations_keep_letters = false;
-    }
-  }
-}
-
-bool letters_tell_apart(const std::string& U, const std::string& V, bool DIVISOR) {
-  if (!relations_keep_letters) return false;
-  const uint64_t u = letter_bits(U);
-  const uint64_t v = letter_bits(V);
-  if (((u | v) >> 63) != 0) return false;
-  return DIVISOR ? (u & ~v) != 0 : u != v;
-}
-
 bool EQUIV(const std::string& U, const std::string& V) {
   if (HOMOGENEOUS && U.size() != V.size() && ISPOSSTR(U) && ISPOSSTR(V)) return false;
   if (letters_tell_apart(U, V, false)) return false;

@@ -1,17 +1,16 @@
 // reversing.hpp: subword reversing and what is built on it: divisibility,
-// equivalence, lcms, gcds, complements, reducers, sided operations, lists up
-// to equivalence and divisor lists.
+// equivalence, lcms, gcds, complements, reducers, sided operations and lists
+// up to equivalence.
 //
 // Sides: U left-divides V when V = U·X; a right lcm is U·X = V·Y, a left lcm
 // X·U = Y·V. Left reversing removes factors s·t⁻¹ and ends in U⁻¹·V (a left
 // fraction); right reversing removes factors s⁻¹·t and ends in V·U⁻¹.
 //
-// State: this unit holds the generators of the reference presentation and its
-// complement tables COMP and COMPTILDE, which the presentation unit fills at
-// installation. REVCONC ('R' complete, '$' failed, 'E' escaped) and NBREV
-// describe the last complete reversing; read them right after the call you
-// report on, since every operation here that reverses overwrites them. The
-// escape limits MAXNBREV and MAXLENGTHREV bound every reversing.
+// State: the generators and complement tables it reads live in the
+// invariants unit, which the presentation unit fills at installation. REVCONC ('R' complete, '$'
+// failed, 'E' escaped) and NBREV describe the last complete reversing; read them right after the
+// call you report on, since every operation here that reverses overwrites them. The escape limits
+// MAXNBREV and MAXLENGTHREV bound every reversing.
 //
 // Failure: "$" means no result: an undefined complement, a reversing that
 // failed or escaped, a common multiple that does not exist, NEXTGEN past the
@@ -24,32 +23,9 @@
 #include <string>
 
 #include "basics/basics.hpp"
+#include "invariants/invariants.hpp"
 
 namespace vorn {
-
-// ------------------------------------------------------ presentation data
-
-// An array indexed by characters (all 256 byte values), as the tables of
-// the presentation are: X['a'] reads entry "a".
-template <typename T>
-struct CHAR_INDEXED {
-  std::array<T, 256> E{};
-  T& operator[](char C) { return E[static_cast<unsigned char>(C)]; }
-  const T& operator[](char C) const { return E[static_cast<unsigned char>(C)]; }
-};
-
-// A table of words indexed by two characters: TABLE[s][t].
-using COMP_TABLE = CHAR_INDEXED<CHAR_INDEXED<std::string>>;
-
-extern std::string THEGEN;     // the generators, distinct letters in alphabetical order
-extern int32_t NBGEN;          // number of generators, length of THEGEN
-extern char FIRSTGEN;          // first letter of THEGEN
-extern char LASTGEN;           // last letter of THEGEN
-extern std::string THESYMGEN;  // THEGEN followed by the inverses of its letters
-extern COMP_TABLE COMP;        // right complements: s·COMP[s][t] = t·COMP[t][s]; "$" undefined
-extern COMP_TABLE COMPTILDE;   // left complements: COMPTILDE[s][t]·t = COMPTILDE[t][s]·s
-extern bool HOMOGENEOUS;       // both sides of every relation have the same length
-extern bool ARTINALLEXP3;      // Artin type with every exponent 3: some steps are refused
 
 // --------------------------------------------------------- reversing engine
 
@@ -80,20 +56,6 @@ void RIGHTREVV(const std::string& U, const std::string& V, std::string& UU, std:
 bool LEFTDIV(const std::string& U, const std::string& V);   // U left-divides V
 bool RIGHTDIV(const std::string& U, const std::string& V);  // U right-divides V
 bool EQUIV(const std::string& U, const std::string& V);     // same element; never for "$"
-
-// Both sides of every relation use the same letters, so that equivalent
-// positive words have the same letters and a left or right divisor of a
-// positive word uses only its letters. Set by note_relation_letters, which
-// each installation calls once its tables are filled.
-extern bool relations_keep_letters;
-void note_relation_letters();
-// The generators of a positive word, bit k standing for THEGEN[k]; bit 63
-// for any other letter (then nothing is concluded from the bits).
-uint64_t letter_bits(const std::string& W);
-// U and V are positive and relations_keep_letters tells them apart: they are
-// not equivalent. With DIVISOR, U uses a letter that V lacks: U divides V on
-// neither side.
-bool letters_tell_apart(const std::string& U, const std::string& V, bool DIVISOR);
 
 std::string RIGHTLCM(const std::string& U, const std::string& V);  // U·X = V·Y least; "$" if none
 std::string RIGHTCOMP(const std::string& U, const std::string& V);  // X with U·X = RIGHTLCM(U, V)
@@ -167,34 +129,6 @@ void APPEND3(const std::string& U, const std::string& V, const std::string& W, S
 void APPEND4(const std::string& U, const std::string& V, const std::string& W, const std::string& X,
              STRING_LIST& LU, STRING_LIST& LV, STRING_LIST& LW,
              STRING_LIST& LX);  // adds the quadruple unless an equivalent one is there
-
-// ------------------------------------------------------------- divisors
-
-// Tag S of a divisor list that stopped at the capacity MAXLIST: more divisors
-// exist than it holds (list_overflow is raised too).
-constexpr char incomplete_list_tag = '+';
-
-// Which generators divide W, bit k standing for THEGEN[k] (the first 32):
-// DIVIDES those whose test succeeds; EXCLUDED those that certainly do not
-// divide W, known only when reversing is complete (a gcd-monoid with a
-// balancing weight) and the test completed with a non-empty remainder. Left
-// divisors with LEFT, right divisors otherwise.
-void generator_divisors(const std::string& W, bool LEFT, uint32_t& DIVIDES, uint32_t& EXCLUDED);
-
-// Every left divisor of U, one word per element, the empty word first, in
-// order of discovery (by length for homogeneous relations); a divisor that
-// reversing cannot establish within the escape limits is missed.
-STRING_LIST ALLLEFTDIV(const std::string& U);
-STRING_LIST ALLRIGHTDIV(const std::string& U);  // mirror of ALLLEFTDIV
-// ALLLEFTDIV (LEFT) or ALLRIGHTDIV under the duration control of clock I:
-// past MAXDURATION[I] the user is asked whether to go on; if not,
-// ABORT is set and the list, tagged incomplete_list_tag, holds what was found.
-STRING_LIST divisors_under_duration(const std::string& U, bool LEFT, int I);
-std::string RANDOMLEFTDIV(const std::string& U);  // a uniformly drawn entry of ALLLEFTDIV(U)
-// The left-divisor lists of the words of U with their place values P (P[L+1]
-// = 1, P[1] the number of combinations); more than MAXSHORTLIST - 1 words (or
-// an undefined U) give L = -1, P[1] = 0, and the former raises list_overflow.
-STRING_MULTILIST ALLMULTILEFTDIV(const STRING_LIST& U);
 
 // Returns the unit's state to its start-up values (empty alphabet, every
 // table entry empty, flags false, limits 0).

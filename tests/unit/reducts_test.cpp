@@ -208,13 +208,16 @@ TEST_F(Reducts, BoundsAndRetryWithMaximalReducers) {
   LISTALLREDUCTS("ab/cb/ac/ba/cb", LR, LE, "LA");
   EXPECT_EQ(ALLREDUCTSCONC, 'M');
   EXPECT_LE(LR.L, 60);
+  EXPECT_EQ(reducts_stop, ENUMERATION_STOP::NONE);
   EXPECT_FALSE(ABORT);
   // Too many for both: nothing is stored past the bound, the outcome is open.
   MAXNBVERTICES = 5;
   LISTALLREDUCTS("ab/cb/ac/ba/cb", LR, LE, "LA");
   EXPECT_EQ(ALLREDUCTSCONC, '?');
   EXPECT_EQ(LR.L, 5);
-  EXPECT_TRUE(ABORT);
+  // A capacity stop is its own outcome: the user declined nothing.
+  EXPECT_EQ(reducts_stop, ENUMERATION_STOP::VERTICES);
+  EXPECT_FALSE(ABORT);
   // Too many edges: complete, lower-case outcome, the count at the bound.
   MAXNBVERTICES = 5000;
   MAXNBEDGES = 10;
@@ -235,6 +238,7 @@ TEST_F(Reducts, RefusedContinuationStopsBothRuns) {
       "\nComputing all reducts is long; continue? Y(es)/N(o)/U(nlimited) \n    > ";
   EXPECT_EQ(testing::internal::GetCapturedStdout(), question + question);
   EXPECT_EQ(ALLREDUCTSCONC, '?');
+  EXPECT_EQ(reducts_stop, ENUMERATION_STOP::DECLINED);
   EXPECT_TRUE(ABORT);
 }
 
@@ -370,7 +374,21 @@ TEST_F(Reducts, TwoSidedGraphStopsAtTheEdgeBound) {
             "the graph of double reducts could not be completed.\n");
   EXPECT_EQ(ALLRLREDUCTSCONC, '?');
   EXPECT_EQ(LE.L, 8);
-  EXPECT_TRUE(ABORT);
+  EXPECT_EQ(rl_reducts_stop, ENUMERATION_STOP::EDGES);
+  EXPECT_FALSE(ABORT);
+}
+
+// A right pass that stops at a capacity is the outcome of the two-sided
+// enumeration (the experiments count only completed ones).
+TEST_F(Reducts, TwoSidedGraphReportsTheStopOfItsRightPass) {
+  install_homogeneous("A323");
+  MAXNBVERTICES = 5;
+  FRAC_LIST LR;
+  EDGE_LIST LE;
+  LISTALLRLREDUCTS("ab/cb/ac/ba/cb", "-", LR, LE);
+  EXPECT_EQ(ALLRLREDUCTSCONC, '?');
+  EXPECT_EQ(rl_reducts_stop, ENUMERATION_STOP::VERTICES);
+  EXPECT_FALSE(ABORT);
 }
 
 }  // namespace

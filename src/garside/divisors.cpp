@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "garside/garside.hpp"
-#include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
 
 namespace vorn {

@@ -1,0 +1,320 @@
+// The generators and complement tables of the reference presentation and
+// the facts installation records about them.
+#include "invariants/invariants.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <numeric>
+
+namespace vorn {
+
+std::string THEGEN;
+int32_t NBGEN = 0;
+char FIRSTGEN = 0;
+char LASTGEN = 0;
+std::string THESYMGEN;
+COMP_TABLE COMP;
+COMP_TABLE COMPTILDE;
+bool HOMOGENEOUS = false;
+bool ARTINALLEXP3 = false;
+bool NOETHERIAN = false;
+bool STRONGLYNOETHERIAN = false;
+WEIGHT WITNESS;
+bool GCDMONOID = false;
+bool relations_keep_letters = false;
+
+namespace {
+
+using letter_count = std::array<int32_t, 256>;
+
+// What install_invariants records.
+struct recorded_facts {
+  std::vector<letter_balance> balances;  // relations of COMP, THEGEN order
+  std::vector<letter_balance> forms;     // their invariant linear forms
+  // The relations of both tables, counted per character, for the keys.
+  std::vector<letter_count> both_tables;
+  bool generator_words = false;  // every complement is a word of generators
+  EQUIVALENCE_KEYS classes;      // letter classes when every relation keeps the length
+};
+
+recorded_facts facts;
+
+constexpr int64_t kCoefficientBound = int64_t{1} << 30;  // products stay far from overflow
+
+void reduce_by_gcd(letter_balance& F) {
+  int64_t g = 0;
+  for (const int64_t c : F) g = std::gcd(g, c);
+  if (g > 1)
+    for (int64_t& c : F) c /= g;
+}
+
+std::vector<letter_balance> balances_of_comp() {
+  const size_t n = THEGEN.size();
+  std::vector<letter_balance> rows;
+  for (size_t i = 0; i < n; ++i) {
+    for (size_t j = 0; j < i; ++j) {
+      const char s = THEGEN[i];
+      const char t = THEGEN[j];
+      if (is_failure(COMP[s][t])) continue;
+      letter_balance d(n, 0);
+      for (const char c : s + COMP[s][t])
+        if (const size_t p = THEGEN.find(c); p != std::string::npos) d[p] += 1;
+      for (const char c : t + COMP[t][s])
+        if (const size_t p = THEGEN.find(c); p != std::string::npos) d[p] -= 1;
+      rows.push_back(std::move(d));
+    }
+  }
+  return rows;
+}
+
+// The integer kernel of the matrix of the differences left − right, by
+// reduced row echelon form with integer row operations.
+std::vector<letter_balance> kernel_of(std::vector<letter_balance> rows) {
+  const size_t n = THEGEN.size();
+  std::vector<size_t> pivot_column;
+  size_t r = 0;
+  for (size_t col = 0; col < n && r < rows.size(); ++col) {
+    size_t i = r;
+    while (i < rows.size() && rows[i][col] == 0) ++i;
+    if (i == rows.size()) continue;
+    std::swap(rows[i], rows[r]);
+    for (size_t j = 0; j < rows.size(); ++j) {
+      if (j == r || rows[j][col] == 0) continue;
+      const int64_t a = rows[r][col];
+      const int64_t b = rows[j][col];
+      for (size_t k = 0; k < n; ++k) {
+        rows[j][k] = rows[j][k] * a - rows[r][k] * b;
+        if (std::llabs(rows[j][k]) > kCoefficientBound) return {};
+      }
+      reduce_by_gcd(rows[j]);
+    }
+    pivot_column.push_back(col);
+    ++r;
+  }
+  rows.resize(r);
+  int64_t scale = 1;
+  for (size_t k = 0; k < r; ++k) {
+    scale = std::lcm(scale, std::llabs(rows[k][pivot_column[k]]));
+    if (scale > kCoefficientBound) return {};
+  }
+  std::vector<letter_balance> result;
+  for (size_t free = 0; free < n; ++free) {
+    if (std::find(pivot_column.begin(), pivot_column.end(), free) != pivot_column.end()) continue;
+    letter_balance x(n, 0);
+    x[free] = scale;
+    for (size_t k = 0; k < r; ++k) {
+      const int64_t numerator = rows[k][free] * scale;
+      if (std::llabs(numerator) > kCoefficientBound) return {};
+      x[pivot_column[k]] = -numerator / rows[k][pivot_column[k]];
+    }
+    reduce_by_gcd(x);
+    result.push_back(std::move(x));
+  }
+  return result;
+}
+
+void count_into(letter_count& d, const std::string& W, int32_t sign) {
+  for (const char c : W) d[static_cast<unsigned char>(c)] += sign;
+}
+
+bool is_generator_word(const std::string& W) {
+  return std::all_of(W.begin(), W.end(),
+                     [](char c) { return THEGEN.find(c) != std::string::npos; });
+}
+
+// The relations the reversings use, in both tables, as differences of
+// letter counts; notes whether every complement is a word of generators.
+void record_both_tables() {
+  facts.generator_words = true;
+  for (const char s : THEGEN) {
+    for (const char t : THEGEN) {
+      if (s >= t) continue;
+      for (const COMP_TABLE* table : {&COMP, &COMPTILDE}) {
+        const std::string& st = (*table)[s][t];
+        const std::string& ts = (*table)[t][s];
+        if (is_failure(st) || is_failure(ts)) continue;  // a reversing meeting it fails
+        if (!is_generator_word(st) || !is_generator_word(ts)) facts.generator_words = false;
+        letter_count d{};
+        if (table == &COMP) {  // s·COMP[s][t] = t·COMP[t][s]
+          d[static_cast<unsigned char>(s)] += 1;
+          d[static_cast<unsigned char>(t)] -= 1;
+        } else {  // COMPTILDE[s][t]·t = COMPTILDE[t][s]·s
+          d[static_cast<unsigned char>(t)] += 1;
+          d[static_cast<unsigned char>(s)] -= 1;
+        }
+        count_into(d, st, 1);
+        count_into(d, ts, -1);
+        facts.both_tables.push_back(d);
+      }
+    }
+  }
+}
+
+int32_t find_root(std::array<int32_t, 256>& parent, int32_t x) {
+  while (parent[x] != x) x = parent[x] = parent[parent[x]];
+  return x;
+}
+
+// The classes of letters traded by the relations, when every relation has
+// as many letters on both sides.
+void record_letter_classes() {
+  EQUIVALENCE_KEYS& k = facts.classes;
+  k.cls.fill(-1);
+  if (!facts.generator_words || THEGEN.empty()) return;
+  std::array<int32_t, 256> parent{};
+  std::iota(parent.begin(), parent.end(), 0);
+  for (const letter_count& d : facts.both_tables) {
+    int32_t total = 0;
+    int32_t first = -1;
+    for (const char c : THEGEN) {
+      const auto u = static_cast<unsigned char>(c);
+      if (d[u] == 0) continue;
+      total += d[u];
+      if (first < 0)
+        first = u;
+      else
+        parent[find_root(parent, u)] = find_root(parent, first);
+    }
+    if (total != 0) return;
+  }
+  std::array<int32_t, 256> number;
+  number.fill(-1);
+  for (const char c : THEGEN) {
+    const int32_t root = find_root(parent, static_cast<unsigned char>(c));
+    if (number[root] < 0) number[root] = k.nclasses++;
+    k.cls[static_cast<unsigned char>(c)] = number[root];
+  }
+}
+
+void record_relation_letters() {
+  relations_keep_letters = true;
+  for (const char s : THEGEN) {
+    for (const char t : THEGEN) {
+      const std::string& f = COMP[s][t];
+      if (s == t || is_failure(f)) continue;
+      if (letter_bits(s + f) != letter_bits(t + COMP[t][s])) relations_keep_letters = false;
+    }
+  }
+}
+
+// The WITNESS weight is kept by every relation of both tables.
+bool witness_balances_both_tables() {
+  for (const letter_count& d : facts.both_tables) {
+    int64_t total = 0;
+    for (const char c : THEGEN)
+      total += static_cast<int64_t>(d[static_cast<unsigned char>(c)]) * WITNESS[c];
+    if (total != 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void append_key_number(std::string& KEY, int64_t N) {
+  char bytes[sizeof N];
+  std::memcpy(bytes, &N, sizeof N);
+  KEY.append(bytes, sizeof N);
+}
+
+void install_invariants() {
+  facts = recorded_facts{};
+  facts.balances = balances_of_comp();
+  facts.forms = kernel_of(facts.balances);
+  record_both_tables();
+  record_letter_classes();
+  record_relation_letters();
+}
+
+const std::vector<letter_balance>& relation_balances() { return facts.balances; }
+
+const std::vector<letter_balance>& invariant_forms() { return facts.forms; }
+
+bool weight_known() { return HOMOGENEOUS || STRONGLYNOETHERIAN; }
+
+int64_t weight(const std::string& W) {
+  int64_t n = 0;
+  if (HOMOGENEOUS) {
+    for (const char c : W) n += THEGEN.find(c) != std::string::npos ? 1 : 0;
+    return n;
+  }
+  for (const char c : W) n += WITNESS[c];
+  return n;
+}
+
+uint64_t letter_bits(const std::string& W) {
+  uint64_t bits = 0;
+  for (const char c : W) {
+    const size_t k = THEGEN.find(c);
+    bits |= (k == std::string::npos || k >= 63) ? uint64_t{1} << 63 : uint64_t{1} << k;
+  }
+  return bits;
+}
+
+bool letters_tell_apart(const std::string& U, const std::string& V, bool DIVISOR) {
+  if (!relations_keep_letters) return false;
+  const uint64_t u = letter_bits(U);
+  const uint64_t v = letter_bits(V);
+  if (((u | v) >> 63) != 0) return false;
+  return DIVISOR ? (u & ~v) != 0 : u != v;
+}
+
+EQUIVALENCE_KEYS equivalence_keys() {
+  EQUIVALENCE_KEYS k;
+  k.cls.fill(-1);
+  k.use_length = HOMOGENEOUS;
+  if (!facts.generator_words || THEGEN.empty()) return k;
+  if (facts.classes.nclasses > 0) {
+    k.nclasses = facts.classes.nclasses;
+    k.cls = facts.classes.cls;
+    return k;
+  }
+  if (!STRONGLYNOETHERIAN || !witness_balances_both_tables()) return k;
+  k.use_weight = true;
+  for (const char c : THEGEN) k.cls[static_cast<unsigned char>(c)] = 0;
+  return k;
+}
+
+std::string equivalence_key(const EQUIVALENCE_KEYS& K, const std::string& W) {
+  std::string key;
+  for (const char c : W)
+    if (!K.knows(c)) {
+      // A character the tables do not know: only the word itself matches.
+      key = "?";
+      key += W;
+      return key;
+    }
+  if (K.use_length) append_key_number(key, static_cast<int64_t>(W.size()));
+  if (K.nclasses > 0) {
+    std::vector<int64_t> counts(static_cast<size_t>(K.nclasses), 0);
+    for (const char c : W) counts[static_cast<size_t>(K.cls[static_cast<unsigned char>(c)])] += 1;
+    for (const int64_t n : counts) append_key_number(key, n);
+  } else if (K.use_weight) {
+    int64_t w = 0;
+    for (const char c : W) w += WITNESS[c];
+    append_key_number(key, w);
+  }
+  return key;
+}
+
+void reset_invariants_state() {
+  THEGEN.clear();
+  NBGEN = 0;
+  FIRSTGEN = 0;
+  LASTGEN = 0;
+  THESYMGEN.clear();
+  for (auto& row : COMP.E)
+    for (auto& entry : row.E) entry.clear();
+  for (auto& row : COMPTILDE.E)
+    for (auto& entry : row.E) entry.clear();
+  HOMOGENEOUS = false;
+  ARTINALLEXP3 = false;
+  NOETHERIAN = false;
+  STRONGLYNOETHERIAN = false;
+  WITNESS = WEIGHT{};
+  GCDMONOID = false;
+  relations_keep_letters = false;
+  facts = recorded_facts{};
+}
+
+}  // namespace vorn
