@@ -112,14 +112,19 @@ namespace {
 
 enum class Got { line, ended, interrupted };
 
+constexpr int kPollMilliseconds = 100;
+
 // Waits until standard input has a byte; false when Ctrl-C came first.
 bool wait_for_input() {
   pollfd watched{STDIN_FILENO, POLLIN, 0};
-  while (poll(&watched, 1, -1) < 0) {
-    if (errno != EINTR) return true;  // let the read report the trouble
+  for (;;) {
+    // The flag is read before each wait and at least every 0.1 s: a Ctrl-C
+    // that arrives just before the wait begins is not lost.
     if (interrupt_requested()) return false;
+    const int ready = poll(&watched, 1, kPollMilliseconds);
+    if (ready > 0) return true;
+    if (ready < 0 && errno != EINTR) return true;  // let the read report the trouble
   }
-  return true;
 }
 
 // The next byte of standard input, or EOF; in the watched way of reading a

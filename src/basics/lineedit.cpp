@@ -35,10 +35,14 @@ char* prompt_text(EditLine*) { return current_prompt.data(); }
 int read_byte(EditLine*, wchar_t* out) {
   *out = 0;
   for (;;) {
+    // The flag is read before each wait and at least every 0.1 s: a Ctrl-C
+    // that arrives while the editor redraws the line is not lost.
+    if (interrupt_requested()) return -1;
     pollfd watched{STDIN_FILENO, POLLIN, 0};
-    if (poll(&watched, 1, -1) < 0) {
+    const int ready = poll(&watched, 1, 100);
+    if (ready == 0) continue;
+    if (ready < 0) {
       if (errno != EINTR) return -1;
-      if (interrupt_requested()) return -1;
       continue;
     }
     unsigned char byte = 0;
