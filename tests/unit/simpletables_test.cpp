@@ -21,19 +21,10 @@ class SimpleTables : public ::testing::Test {
  protected:
   void SetUp() override { start_from_startup_state(); }
   void TearDown() override { simple_tables_enabled = true; }
-  // Installs an Artin-Tits presentation with its simple elements.
-  static void install(const std::string& coxeter) {
-    INSTALLPRESENTATION(ARTINREL(coxeter), "PG");
-    ASSERT_EQ(INSTALLLOG, "");
-  }
 };
 
-std::string random_word(std::mt19937& gen, const std::string& letters, int max_length) {
-  std::string w;
-  const int n = static_cast<int>(gen() % static_cast<unsigned>(max_length + 1));
-  for (int i = 0; i < n; ++i) w.push_back(letters[gen() % letters.size()]);
-  return w;
-}
+// Option letters of an installation that computes the simple elements.
+constexpr const char* kWithSimples = "PG";
 
 // GREEDYNF computed with and without the tables.
 std::string plain_greedy(const std::string& U, const STRING_LIST& S) {
@@ -71,11 +62,11 @@ TEST_F(SimpleTables, GreedyFormEqualsTheWordBasedOne) {
   std::mt19937 gen(5);
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    install(row.coxeter);
+    install(row.coxeter, kWithSimples);
     MAXNBREV = row.max_steps;
     MAXLENGTHREV = row.max_word;
     for (int trial = 0; trial < 30; ++trial) {
-      const std::string u = random_word(gen, row.letters, row.max_length);
+      const std::string u = random_positive(gen, row.letters, row.max_length);
       SCOPED_TRACE(u);
       EXPECT_EQ(GREEDYNF(u, LEFTSIMPLELIST), plain_greedy(u, LEFTSIMPLELIST));
       std::string nf;
@@ -111,10 +102,10 @@ TEST_F(SimpleTables, DivisorListsEqualTheScanningOnes) {
   std::mt19937 gen(13);
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    install(row.coxeter);
+    install(row.coxeter, kWithSimples);
     MAXNBREV = row.max_steps;
     for (int trial = 0; trial < 8; ++trial) {
-      const std::string u = random_word(gen, row.letters, row.max_length);
+      const std::string u = random_positive(gen, row.letters, row.max_length);
       SCOPED_TRACE(u);
       simple_tables_enabled = false;
       const STRING_LIST left = ALLLEFTDIV(u);
@@ -128,12 +119,12 @@ TEST_F(SimpleTables, DivisorListsEqualTheScanningOnes) {
 
 TEST_F(SimpleTables, FollowTheInstalledPresentationAndList) {
   std::mt19937 gen(9);
-  install("A323");
-  const std::string u = random_word(gen, "abc", 40);
+  install("A323", kWithSimples);
+  const std::string u = random_positive(gen, "abc", 40);
   const std::string nf4 = NF(u);
   EXPECT_EQ(nf4, plain_greedy(u, LEFTSIMPLELIST));
   // Another presentation on the same letters: the tables are rebuilt.
-  install("A3");
+  install("A3", kWithSimples);
   EXPECT_EQ(NF("abab"), plain_greedy("abab", LEFTSIMPLELIST));
   EXPECT_EQ(NF("abab"), "aba|b");
   // A list other than the installed one is served by the word-based form,

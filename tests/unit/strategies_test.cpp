@@ -42,10 +42,7 @@ std::string reduced(const std::string& AA, const std::string& STRAT) {
 STRING_LIST random_fraction(std::mt19937& gen, int depth, int longest) {
   STRING_LIST A;
   for (int i = 0; i < depth; ++i) {
-    std::string w;
-    const int n = static_cast<int>(gen() % static_cast<unsigned>(longest + 1));
-    for (int k = 0; k < n; ++k) w.push_back(THEGEN[gen() % THEGEN.size()]);
-    list_append(A, w);
+    list_append(A, random_positive(gen, THEGEN, longest));
   }
   return A;
 }
