@@ -143,6 +143,10 @@ STRING_LIST ALLRIGHTDIV(const std::string& U);  // mirror of ALLLEFTDIV
 // past MAXDURATION[I] the user is asked whether to go on; if not,
 // ABORT is set and the list, tagged incomplete_list_tag, holds what was found.
 STRING_LIST divisors_under_duration(const std::string& U, bool LEFT, int I);
+// The divisor lists test each extension of a listed divisor from that
+// divisor's quotient instead of from scratch, where this provably gives the
+// same answers; off (every test from scratch) while this is false.
+extern bool staged_divisors_enabled;
 std::string RANDOMLEFTDIV(const std::string& U);  // a uniformly drawn entry of ALLLEFTDIV(U)
 // The left-divisor lists of the words of U with their place values P (P[L+1]
 // = 1, P[1] the number of combinations); more than MAXSHORTLIST - 1 words (or
