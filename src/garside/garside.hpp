@@ -103,6 +103,12 @@ std::string SYMGREEDYNF(const std::string& W, const STRING_LIST& S);
 // GREEDYNF(U, LEFTSIMPLELIST) when GARINSTALLED holds "R" and the list holds
 // every generator, otherwise U itself; "1" for the empty word.
 std::string NF(const std::string& U);
+// NF(U), remembered: a word whose normal form was computed since the last
+// change of the installation, of the simple elements or of the escape limits,
+// without any reversing escaping, gets the same form back without
+// reversing. The escape flag ends as NF leaves it; REVCONC and NBREV are not
+// set on a word remembered.
+std::string remembered_nf(const std::string& U);
 // SYMGREEDYNF(U, LEFTSIMPLELIST) under the same condition, otherwise U
 // itself; "1" for the empty word and for any word of the identity.
 std::string SYMNF(const std::string& U);
@@ -120,6 +126,7 @@ bool simple_element_key(const std::string& W, std::string& KEY);
 // Called whenever the presentation or its simple elements change: the
 // tables are rebuilt on their next use.
 void simple_lists_changed();
+extern uint64_t simple_list_generation;  // raised by each simple_lists_changed()
 
 // ------------------------------------------------------------- divisors
 

@@ -3,6 +3,7 @@
 // simple elements.
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "garside/garside.hpp"
@@ -167,6 +168,50 @@ std::string NF(const std::string& U) {
   if (U.empty()) return "1";
   if (!usable_simple_list()) return U;
   return GREEDYNF(U, LEFTSIMPLELIST);
+}
+
+namespace {
+
+// The normal forms remembered by remembered_nf, with what they depend on
+// besides the word.
+struct nf_memory {
+  uint64_t generation = 0;
+  int32_t max_steps = 0;
+  int32_t max_length = 0;
+  bool tables = false;
+  int32_t simples = 0;
+  std::string installed;
+  std::unordered_map<std::string, std::string> forms;
+};
+
+// Beyond this many words the memory starts again.
+constexpr size_t kMaxRememberedForms = 1 << 16;
+
+}  // namespace
+
+std::string remembered_nf(const std::string& U) {
+  static nf_memory m;
+  if (m.generation != simple_list_generation || m.max_steps != MAXNBREV ||
+      m.max_length != MAXLENGTHREV || m.tables != simple_tables_enabled ||
+      m.simples != LEFTSIMPLELIST.L || m.installed != GARINSTALLED ||
+      m.forms.size() >= kMaxRememberedForms) {
+    m.forms.clear();
+    m.generation = simple_list_generation;
+    m.max_steps = MAXNBREV;
+    m.max_length = MAXLENGTHREV;
+    m.tables = simple_tables_enabled;
+    m.simples = LEFTSIMPLELIST.L;
+    m.installed = GARINSTALLED;
+  }
+  if (const auto it = m.forms.find(U); it != m.forms.end()) return it->second;
+  // Only a computation in which nothing escaped is sure to go the same way
+  // again (an escaped one raises the flag each time).
+  const bool escaped_before = reversing_escaped;
+  reversing_escaped = false;
+  std::string nf = NF(U);
+  if (!reversing_escaped) m.forms.emplace(U, nf);
+  reversing_escaped = reversing_escaped || escaped_before;
+  return nf;
 }
 
 std::string SYMNF(const std::string& U) {

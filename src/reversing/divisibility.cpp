@@ -42,15 +42,11 @@ int32_t divisor_length_bound(const std::string& V) {
 }
 
 bool LEFTDIV(const std::string& U, const std::string& V) {
-  std::string uu, vv;
-  RIGHTREVV(U, V, uu, vv);
-  return uu.empty();
+  return right_reverses_to_positive(U, V);
 }
 
 bool RIGHTDIV(const std::string& U, const std::string& V) {
-  std::string uu, vv;
-  LEFTREVV(U, V, uu, vv);
-  return uu.empty();
+  return left_reverses_to_positive(U, V);
 }
 
 std::string RIGHTLCM(const std::string& U, const std::string& V) {

@@ -51,6 +51,12 @@ void LEFTREVV(const std::string& U, const std::string& V, std::string& UU, std::
 // Right-reverses U⁻¹·V: U·VV ≡ V·UU, or UU = VV = "$".
 void RIGHTREVV(const std::string& U, const std::string& V, std::string& UU, std::string& VV);
 
+// Whether right reversing U⁻¹·V (left reversing V·U⁻¹) completes with no
+// negative letter left: RIGHTREVV (LEFTREVV) with UU empty, the same
+// reversing without building UU and VV.
+bool right_reverses_to_positive(const std::string& U, const std::string& V);
+bool left_reverses_to_positive(const std::string& U, const std::string& V);
+
 // -------------------------------------- divisibility, equivalence, lcms, gcds
 
 bool LEFTDIV(const std::string& U, const std::string& V);   // U left-divides V
