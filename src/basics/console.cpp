@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -66,11 +67,11 @@ void write(std::string_view TEXT) {
   hide_progress();
   std::fwrite(TEXT.data(), 1, TEXT.size(), stdout);
   last_written = TEXT.back();
-  const size_t end = TEXT.rfind('\n');
-  if (end != std::string_view::npos) {
+  // memrchr: the last line end of a long text without a loop per character.
+  if (const auto* end = static_cast<const char*>(memrchr(TEXT.data(), '\n', TEXT.size()))) {
     open_line.clear();
     open_line_whole = true;
-    TEXT.remove_prefix(end + 1);
+    TEXT.remove_prefix(static_cast<size_t>(end - TEXT.data()) + 1);
   }
   if (open_line.size() + TEXT.size() <= kMaxOpenLine) {
     open_line.append(TEXT);

@@ -82,22 +82,26 @@ bool other_generator(char g, char s, char t) { return g != s && g != t; }
 template <bool kRight>
 char reverse_loaded() {
   REVCOMPLETE = false;
-  NBREV = 0;
   gap_buffer& b = buffer;
   const COMP_TABLE& table = kRight ? COMP : COMPTILDE;
   const auto max_length = static_cast<int64_t>(MAXLENGTHREV);
   const int32_t max_steps = MAXNBREV;
   const bool refusals = ARTINALLEXP3;
+  int32_t steps = 0;
   char outcome = 'R';
+  // Positions kept in locals: stores through the text (characters) could
+  // otherwise alias them and force a reload at every letter.
   char* text = b.text.data();
   size_t end = b.text.size();
-  while (b.next < end) {
-    const char y = text[b.next];
-    const char x = b.done == 0 ? '\0' : text[b.done - 1];
+  size_t done = b.done;
+  size_t next = b.next;
+  while (next < end) {
+    const char y = text[next];
+    const char x = done == 0 ? '\0' : text[done - 1];
     const bool factor = kRight ? (is_neg(x) && is_pos(y)) : (is_pos(x) && is_neg(y));
     if (!factor) {
-      text[b.done++] = y;
-      ++b.next;
+      text[done++] = y;
+      ++next;
       continue;
     }
     const char s = kRight ? inverse(x) : x;
@@ -110,8 +114,8 @@ char reverse_loaded() {
     if (refusals && s != t) {
       // Refusal: a letter of the same sign as the factor's outer letters,
       // standing for a third generator, touches the factor.
-      const char before = b.done >= 2 ? text[b.done - 2] : '\0';
-      const char after = b.next + 1 < end ? text[b.next + 1] : '\0';
+      const char before = done >= 2 ? text[done - 2] : '\0';
+      const char after = next + 1 < end ? text[next + 1] : '\0';
       if (kRight ? ((is_neg(before) && other_generator(inverse(before), s, t)) ||
                     (is_pos(after) && other_generator(after, s, t)))
                  : ((is_pos(before) && other_generator(before, s, t)) ||
@@ -121,16 +125,19 @@ char reverse_loaded() {
       }
     }
     const std::string& g = table[t][s];
-    --b.done;
-    ++b.next;
+    --done;
+    ++next;
     const size_t n = f.size() + g.size();
-    if (b.next - b.done < n) {
+    if (next - done < n) {
+      b.done = done;
+      b.next = next;
       b.make_room(n);
       text = b.text.data();
       end = b.text.size();
+      next = b.next;
     }
-    b.next -= n;
-    char* out = text + b.next;
+    next -= n;
+    char* out = text + next;
     if (kRight) {
       // s⁻¹·t becomes f·g⁻¹.
       out = std::copy(f.begin(), f.end(), out);
@@ -140,8 +147,8 @@ char reverse_loaded() {
       for (auto it = g.rbegin(); it != g.rend(); ++it) *out++ = inverse(*it);
       std::copy(f.begin(), f.end(), out);
     }
-    NBREV += 1;
-    if (static_cast<int64_t>(b.done + (end - b.next)) > max_length || NBREV > max_steps) {
+    steps += 1;
+    if (static_cast<int64_t>(done + (end - next)) > max_length || steps > max_steps) {
       outcome = 'E';
       reversing_escaped = true;
       break;
@@ -149,10 +156,13 @@ char reverse_loaded() {
   }
   if (outcome != 'R') {
     // The word reached: the rest follows the scanned prefix.
-    std::copy(text + b.next, text + end, text + b.done);
-    b.done += end - b.next;
-    b.next = end;
+    std::copy(text + next, text + end, text + done);
+    done += end - next;
+    next = end;
   }
+  b.done = done;
+  b.next = next;
+  NBREV = steps;
   REVCONC = outcome;
   REVCOMPLETE = true;
   return outcome;
@@ -209,28 +219,27 @@ void reverse_one_step(std::string& W) {
   REVCOMPLETE = false;
 }
 
-// Splits the scanned prefix, a completely left-reversed word u⁻¹·v, into
-// U = u and V = v.
-void split_left(std::string& U, std::string& V) {
+// The parts of the scanned prefix, a completely reversed word: for a right
+// reversing v·u⁻¹, NUMERATOR = v and DENOMINATOR = u; for a left reversing
+// u⁻¹·v, the same names. Parts not asked for (null) are not built.
+void split(bool right, std::string* numerator, std::string* denominator) {
   const char* text = buffer.text.data();
   const char* end = text + buffer.done;
-  const char* p = std::find_if_not(text, end, is_neg);
-  U.resize(static_cast<size_t>(p - text));
-  std::transform(std::make_reverse_iterator(p), std::make_reverse_iterator(text), U.begin(),
-                 inverse);
-  V.assign(p, end);
-}
-
-// Splits the scanned prefix, a completely right-reversed word v·u⁻¹, into
-// V = v and U = u.
-void split_right(std::string& U, std::string& V) {
-  const char* text = buffer.text.data();
-  const char* end = text + buffer.done;
-  const char* p = std::find_if_not(text, end, is_pos);
-  V.assign(text, p);
-  U.resize(static_cast<size_t>(end - p));
-  std::transform(std::make_reverse_iterator(end), std::make_reverse_iterator(p), U.begin(),
-                 inverse);
+  const char* p = right ? std::find_if_not(text, end, is_pos) : std::find_if_not(text, end, is_neg);
+  // The inverted part: after the numerator on the right, before it on the left.
+  const char* inv_begin = right ? p : text;
+  const char* inv_end = right ? end : p;
+  if (numerator != nullptr) {
+    if (right)
+      numerator->assign(text, p);
+    else
+      numerator->assign(p, end);
+  }
+  if (denominator != nullptr) {
+    denominator->resize(static_cast<size_t>(inv_end - inv_begin));
+    std::transform(std::make_reverse_iterator(inv_end), std::make_reverse_iterator(inv_begin),
+                   denominator->begin(), inverse);
+  }
 }
 
 }  // namespace
@@ -252,7 +261,7 @@ void LEFTREV(const std::string& W, std::string& U, std::string& V) {
     U = V = "$";
     return;
   }
-  split_left(U, V);
+  split(false, &V, &U);
 }
 
 void RIGHTREV(const std::string& W, std::string& U, std::string& V) {
@@ -261,38 +270,36 @@ void RIGHTREV(const std::string& W, std::string& U, std::string& V) {
     U = V = "$";
     return;
   }
-  split_right(U, V);
+  split(true, &V, &U);
+}
+
+bool reverse_pair(bool RIGHT, const std::string& U, const std::string& V, std::string* UU,
+                  std::string* VV) {
+  // U⁻¹·V for a right reversing, V·U⁻¹ for a left one.
+  if (RIGHT) {
+    buffer.load(&U, V.data(), V.size(), nullptr);
+  } else {
+    buffer.load(nullptr, V.data(), V.size(), &U);
+  }
+  if ((RIGHT ? reverse_loaded<true>() : reverse_loaded<false>()) != 'R') {
+    if (UU != nullptr) *UU = "$";
+    if (VV != nullptr) *VV = "$";
+    return false;
+  }
+  split(RIGHT, VV, UU);
+  return true;
 }
 
 void LEFTREVV(const std::string& U, const std::string& V, std::string& UU, std::string& VV) {
-  // V·U⁻¹, mirrored: the letters of U come last, inverted and reversed.
-  buffer.load(nullptr, V.data(), V.size(), &U);
-  if (reverse_loaded<false>() != 'R') {
-    UU = VV = "$";
-    return;
-  }
-  split_left(UU, VV);
+  reverse_pair(false, U, V, &UU, &VV);
 }
 
 void RIGHTREVV(const std::string& U, const std::string& V, std::string& UU, std::string& VV) {
-  buffer.load(&U, V.data(), V.size(), nullptr);
-  if (reverse_loaded<true>() != 'R') {
-    UU = VV = "$";
-    return;
-  }
-  split_right(UU, VV);
+  reverse_pair(true, U, V, &UU, &VV);
 }
 
-bool right_reverses_to_positive(const std::string& U, const std::string& V) {
-  buffer.load(&U, V.data(), V.size(), nullptr);
-  if (reverse_loaded<true>() != 'R') return false;
-  const char* text = buffer.text.data();
-  return std::none_of(text, text + buffer.done, is_neg);
-}
-
-bool left_reverses_to_positive(const std::string& U, const std::string& V) {
-  buffer.load(nullptr, V.data(), V.size(), &U);
-  if (reverse_loaded<false>() != 'R') return false;
+bool reverses_to_positive(bool RIGHT, const std::string& U, const std::string& V) {
+  if (!reverse_pair(RIGHT, U, V, nullptr, nullptr)) return false;
   const char* text = buffer.text.data();
   return std::none_of(text, text + buffer.done, is_neg);
 }
