@@ -3,6 +3,7 @@
 // simple elements.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -12,6 +13,67 @@
 namespace vorn {
 
 namespace {
+
+// WORDS are the entries of S.
+bool holds(const std::vector<std::string>& words, const STRING_LIST& S) {
+  if (static_cast<size_t>(std::max<int32_t>(S.L, 0)) != words.size()) return false;
+  return std::equal(words.begin(), words.end(), S.V.begin() + 1);
+}
+
+// What is learnt about the entries of a list of simple elements while heads
+// are computed: the generators tested against each entry and those found to
+// left-divide it, and the head written for each set of dividing entries (the
+// right lcm folded over them in list order, a function of the set alone).
+// Only facts whose reversings did not escape are kept: an escaping test
+// would escape again and raise the flag again, so it is redone every time.
+struct list_facts {
+  uint64_t generation = 0;
+  int32_t max_steps = 0;
+  int32_t max_length = 0;
+  std::vector<std::string> words;  // the entries the facts are about
+  std::vector<uint32_t> tested;    // generators already tested against entry i
+  std::vector<uint32_t> dividing;  // generators known to left-divide entry i
+  std::unordered_map<uint64_t, std::string> folds;  // by the set of dividing entries
+
+  void reset(const STRING_LIST& S) {
+    generation = simple_list_generation;
+    max_steps = MAXNBREV;
+    max_length = MAXLENGTHREV;
+    const auto n = static_cast<size_t>(std::max<int32_t>(S.L, 0)) + 1;
+    words.assign(S.V.begin() + 1, S.V.begin() + static_cast<std::ptrdiff_t>(n));
+    tested.assign(n, 0);
+    dividing.assign(n, 0);
+    folds.clear();
+    for (size_t i = 1; i < n; ++i) {
+      const std::string& s = S.V[i];
+      if (!s.empty()) {
+        const uint32_t first = generator_bit(s[0]);
+        tested[i] |= first;
+        dividing[i] |= first;
+      }
+    }
+  }
+
+  bool current(const STRING_LIST& S) const {
+    return generation == simple_list_generation && max_steps == MAXNBREV &&
+           max_length == MAXLENGTHREV && holds(words, S);
+  }
+
+  // The bit of generator c in THEGEN order; 0 for other characters.
+  static uint32_t generator_bit(char c) {
+    const size_t k = THEGEN.find(c);
+    if (k == std::string::npos || k >= 32) return 0;
+    return uint32_t{1} << k;
+  }
+};
+
+// The facts of the installed left-simple elements, kept between normal forms
+// until the installation, the list or the escape limits change.
+list_facts installed_facts;
+
+// Sets of dividing entries are remembered for lists of at most this many
+// entries (one bit each).
+constexpr int32_t kMaxFoldEntries = 64;
 
 // A head is the right lcm, folded in list order, of the entries of S that
 // left-divide U. Most entries do not divide U, and many of those tests can be
@@ -24,22 +86,17 @@ namespace {
 //     weight), an entry that a generator t left-divides while t⁻¹·U reversed
 //     completely to a non-empty denominator: then t does not divide U, hence
 //     neither does any multiple of t.
-// - The generators that divide an entry are found once per list (its first
-//   letter, and any t whose test t⁻¹·entry succeeds) and reused for every
-//   head of one normal form.
+// - The generators that divide an entry are found once (its first letter,
+//   and any t whose test t⁻¹·entry succeeds) and reused for every head, for
+//   the installed list across normal forms.
 class head_finder {
  public:
-  explicit head_finder(const STRING_LIST& S) : list_(S) {
-    const auto n = static_cast<size_t>(std::max<int32_t>(S.L, 0)) + 1;
-    tested_.assign(n, 0);
-    dividing_.assign(n, 0);
-    for (size_t i = 1; i < n; ++i) {
-      const std::string& s = S.V[i];
-      if (!s.empty()) {
-        const uint32_t first = generator_bit(s[0]);
-        tested_[i] |= first;
-        dividing_[i] |= first;
-      }
+  explicit head_finder(const STRING_LIST& S) : list_(S), facts_(own_) {
+    if (&S == &LEFTSIMPLELIST) {
+      if (!installed_facts.current(S)) installed_facts.reset(S);
+      facts_ = std::ref(installed_facts);
+    } else {
+      own_.reset(S);
     }
   }
 
@@ -49,11 +106,12 @@ class head_finder {
     uint32_t divides = 0;
     uint32_t excluded = 0;
     generator_divisors(U, true, divides, excluded);
-    std::string v;
+    std::vector<int32_t>& found = found_;
+    found.clear();
     for (int32_t i = 1; i <= list_.L; ++i) {
       const std::string& s = list_.V[static_cast<size_t>(i)];
       bool divisor;
-      const uint32_t bit = s.size() == 1 ? generator_bit(s[0]) : 0;
+      const uint32_t bit = s.size() == 1 ? list_facts::generator_bit(s[0]) : 0;
       if (bit != 0) {
         divisor = (divides & bit) != 0;
       } else if ((HOMOGENEOUS && s.size() > U.size()) || divided_by_any(i, excluded)) {
@@ -61,30 +119,46 @@ class head_finder {
       } else {
         divisor = LEFTDIV(s, U);
       }
-      if (divisor) v = RIGHTLCM(v, s);
+      if (divisor) found.push_back(i);
     }
-    return v;
+    return fold(found);
   }
 
  private:
-  // The bit of generator c in THEGEN order; 0 for other characters.
-  static uint32_t generator_bit(char c) {
-    const size_t k = THEGEN.find(c);
-    if (k == std::string::npos || k >= 32) return 0;
-    return uint32_t{1} << k;
+  // The right lcm of the entries FOUND, folded in list order.
+  std::string fold(const std::vector<int32_t>& found) {
+    list_facts& facts = facts_.get();
+    uint64_t set = 0;
+    const bool remembered = list_.L <= kMaxFoldEntries;
+    if (remembered) {
+      for (const int32_t i : found) set |= uint64_t{1} << (i - 1);
+      if (const auto it = facts.folds.find(set); it != facts.folds.end()) return it->second;
+    }
+    const bool escaped_before = reversing_escaped;
+    reversing_escaped = false;
+    std::string v;
+    for (const int32_t i : found) v = RIGHTLCM(v, list_.V[static_cast<size_t>(i)]);
+    if (remembered && !reversing_escaped) facts.folds.emplace(set, v);
+    reversing_escaped = reversing_escaped || escaped_before;
+    return v;
   }
 
   // Some generator of MASK left-divides entry I (tests made once per entry).
   bool divided_by_any(int32_t i, uint32_t mask) {
     if (mask == 0) return false;
+    list_facts& facts = facts_.get();
     const auto p = static_cast<size_t>(i);
-    if ((dividing_[p] & mask) != 0) return true;
+    if ((facts.dividing[p] & mask) != 0) return true;
     for (size_t k = 0; k < THEGEN.size() && k < 32; ++k) {
       const uint32_t bit = uint32_t{1} << k;
-      if ((mask & bit) == 0 || (tested_[p] & bit) != 0) continue;
-      tested_[p] |= bit;
-      if (LEFTDIV(std::string(1, THEGEN[k]), list_.V[p])) {
-        dividing_[p] |= bit;
+      if ((mask & bit) == 0 || (facts.tested[p] & bit) != 0) continue;
+      const bool escaped_before = reversing_escaped;
+      reversing_escaped = false;
+      const bool divides = LEFTDIV(std::string(1, THEGEN[k]), list_.V[p]);
+      if (!reversing_escaped) facts.tested[p] |= bit;
+      reversing_escaped = reversing_escaped || escaped_before;
+      if (divides) {
+        facts.dividing[p] |= bit;
         return true;
       }
     }
@@ -92,8 +166,9 @@ class head_finder {
   }
 
   const STRING_LIST& list_;
-  std::vector<uint32_t> tested_;    // generators already tested against entry i
-  std::vector<uint32_t> dividing_;  // generators known to left-divide entry i
+  list_facts own_;
+  std::reference_wrapper<list_facts> facts_;
+  std::vector<int32_t> found_;
 };
 
 // The installed left-simple elements can serve for normal forms: the list
@@ -179,7 +254,7 @@ struct nf_memory {
   int32_t max_steps = 0;
   int32_t max_length = 0;
   bool tables = false;
-  int32_t simples = 0;
+  std::vector<std::string> simples;
   std::string installed;
   std::unordered_map<std::string, std::string> forms;
 };
@@ -193,14 +268,15 @@ std::string remembered_nf(const std::string& U) {
   static nf_memory m;
   if (m.generation != simple_list_generation || m.max_steps != MAXNBREV ||
       m.max_length != MAXLENGTHREV || m.tables != simple_tables_enabled ||
-      m.simples != LEFTSIMPLELIST.L || m.installed != GARINSTALLED ||
+      m.installed != GARINSTALLED || !holds(m.simples, LEFTSIMPLELIST) ||
       m.forms.size() >= kMaxRememberedForms) {
     m.forms.clear();
     m.generation = simple_list_generation;
     m.max_steps = MAXNBREV;
     m.max_length = MAXLENGTHREV;
     m.tables = simple_tables_enabled;
-    m.simples = LEFTSIMPLELIST.L;
+    m.simples.assign(LEFTSIMPLELIST.V.begin() + 1,
+                     LEFTSIMPLELIST.V.begin() + 1 + std::max<int32_t>(LEFTSIMPLELIST.L, 0));
     m.installed = GARINSTALLED;
   }
   if (const auto it = m.forms.find(U); it != m.forms.end()) return it->second;
