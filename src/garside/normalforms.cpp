@@ -14,11 +14,32 @@ namespace vorn {
 
 namespace {
 
-// WORDS are the entries of S.
-bool holds(const std::vector<std::string>& words, const STRING_LIST& S) {
-  if (static_cast<size_t>(std::max<int32_t>(S.L, 0)) != words.size()) return false;
-  return std::equal(words.begin(), words.end(), S.V.begin() + 1);
-}
+// A copy of a list of words, to tell whether a list still holds them. The
+// same storage with the same count is taken for the same list: a list
+// changed in place is announced by simple_lists_changed(), which the
+// holders of a copy also check.
+struct list_copy {
+  std::vector<std::string> words;
+  const std::string* storage = nullptr;
+  int32_t count = -1;
+
+  void take(const STRING_LIST& S) {
+    const auto n = static_cast<size_t>(std::max<int32_t>(S.L, 0));
+    words.assign(S.V.begin() + 1, S.V.begin() + 1 + static_cast<std::ptrdiff_t>(n));
+    storage = S.V.data();
+    count = S.L;
+  }
+
+  bool same(const STRING_LIST& S) {
+    if (S.V.data() == storage && S.L == count) return true;
+    if (static_cast<size_t>(std::max<int32_t>(S.L, 0)) != words.size() ||
+        !std::equal(words.begin(), words.end(), S.V.begin() + 1))
+      return false;
+    storage = S.V.data();
+    count = S.L;
+    return true;
+  }
+};
 
 // What is learnt about the entries of a list of simple elements while heads
 // are computed: the generators tested against each entry and those found to
@@ -30,7 +51,7 @@ struct list_facts {
   uint64_t generation = 0;
   int32_t max_steps = 0;
   int32_t max_length = 0;
-  std::vector<std::string> words;  // the entries the facts are about
+  list_copy words;  // the entries the facts are about
   std::vector<uint32_t> tested;    // generators already tested against entry i
   std::vector<uint32_t> dividing;  // generators known to left-divide entry i
   std::unordered_map<uint64_t, std::string> folds;  // by the set of dividing entries
@@ -40,7 +61,7 @@ struct list_facts {
     max_steps = MAXNBREV;
     max_length = MAXLENGTHREV;
     const auto n = static_cast<size_t>(std::max<int32_t>(S.L, 0)) + 1;
-    words.assign(S.V.begin() + 1, S.V.begin() + static_cast<std::ptrdiff_t>(n));
+    words.take(S);
     tested.assign(n, 0);
     dividing.assign(n, 0);
     folds.clear();
@@ -54,9 +75,9 @@ struct list_facts {
     }
   }
 
-  bool current(const STRING_LIST& S) const {
+  bool current(const STRING_LIST& S) {
     return generation == simple_list_generation && max_steps == MAXNBREV &&
-           max_length == MAXLENGTHREV && holds(words, S);
+           max_length == MAXLENGTHREV && words.same(S);
   }
 
   // The bit of generator c in THEGEN order; 0 for other characters.
@@ -254,7 +275,7 @@ struct nf_memory {
   int32_t max_steps = 0;
   int32_t max_length = 0;
   bool tables = false;
-  std::vector<std::string> simples;
+  list_copy simples;
   std::string installed;
   std::unordered_map<std::string, std::string> forms;
 };
@@ -268,15 +289,14 @@ std::string remembered_nf(const std::string& U) {
   static nf_memory m;
   if (m.generation != simple_list_generation || m.max_steps != MAXNBREV ||
       m.max_length != MAXLENGTHREV || m.tables != simple_tables_enabled ||
-      m.installed != GARINSTALLED || !holds(m.simples, LEFTSIMPLELIST) ||
+      m.installed != GARINSTALLED || !m.simples.same(LEFTSIMPLELIST) ||
       m.forms.size() >= kMaxRememberedForms) {
     m.forms.clear();
     m.generation = simple_list_generation;
     m.max_steps = MAXNBREV;
     m.max_length = MAXLENGTHREV;
     m.tables = simple_tables_enabled;
-    m.simples.assign(LEFTSIMPLELIST.V.begin() + 1,
-                     LEFTSIMPLELIST.V.begin() + 1 + std::max<int32_t>(LEFTSIMPLELIST.L, 0));
+    m.simples.take(LEFTSIMPLELIST);
     m.installed = GARINSTALLED;
   }
   if (const auto it = m.forms.find(U); it != m.forms.end()) return it->second;

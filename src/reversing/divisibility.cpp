@@ -11,7 +11,12 @@ namespace {
 
 // A word that carries the failure marker is no element: nothing has a
 // common multiple with it.
-bool carries_failure(const std::string& W) { return W.find('$') != std::string::npos; }
+bool carries_failure(const std::string& W) {
+  // A loop rather than a library search: the words are short.
+  for (const char c : W)
+    if (c == '$') return true;
+  return false;
+}
 
 // The greedy gcd appends one generator per round and ends when no generator
 // divides both quotients, which happens after at most divisor_length_bound
