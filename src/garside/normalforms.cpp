@@ -42,18 +42,21 @@ struct list_copy {
 };
 
 // What is learnt about the entries of a list of simple elements while heads
-// are computed: the generators tested against each entry and those found to
-// left-divide it, and the head written for each set of dividing entries (the
-// right lcm folded over them in list order, a function of the set alone).
-// Only facts whose reversings did not escape are kept: an escaping test
-// would escape again and raise the flag again, so it is redone every time.
+// are computed: the outcome of testing a generator against an entry (whether
+// it divides, whether the test escaped), and the head written for each set
+// of dividing entries (the right lcm folded over them in list order, a
+// function of the set alone; kept when the fold did not escape). A normal
+// form still makes its tests in its own order, as if it started afresh: an
+// outcome known beforehand only spares the reversing, and a test that
+// escaped raises the flag again.
 struct list_facts {
   uint64_t generation = 0;
   int32_t max_steps = 0;
   int32_t max_length = 0;
-  list_copy words;  // the entries the facts are about
-  std::vector<uint32_t> tested;    // generators already tested against entry i
-  std::vector<uint32_t> dividing;  // generators known to left-divide entry i
+  list_copy words;                 // the entries the facts are about
+  std::vector<uint32_t> known;     // generators whose test against entry i was made
+  std::vector<uint32_t> divides;   // those that left-divide it
+  std::vector<uint32_t> escaped;   // those whose test escaped
   std::unordered_map<uint64_t, std::string> folds;  // by the set of dividing entries
 
   void reset(const STRING_LIST& S) {
@@ -62,17 +65,26 @@ struct list_facts {
     max_length = MAXLENGTHREV;
     const auto n = static_cast<size_t>(std::max<int32_t>(S.L, 0)) + 1;
     words.take(S);
-    tested.assign(n, 0);
-    dividing.assign(n, 0);
+    known.assign(n, 0);
+    divides.assign(n, 0);
+    escaped.assign(n, 0);
     folds.clear();
-    for (size_t i = 1; i < n; ++i) {
-      const std::string& s = S.V[i];
-      if (!s.empty()) {
-        const uint32_t first = generator_bit(s[0]);
-        tested[i] |= first;
-        dividing[i] |= first;
-      }
+  }
+
+  // Generator K (bit BIT) left-divides entry I of S, by the test LEFTDIV
+  // makes, with the same effect on the escape flag.
+  bool test(const STRING_LIST& S, size_t i, size_t k, uint32_t bit) {
+    if ((known[i] & bit) == 0) {
+      const bool escaped_before = reversing_escaped;
+      reversing_escaped = false;
+      if (LEFTDIV(std::string(1, THEGEN[k]), S.V[i])) divides[i] |= bit;
+      if (reversing_escaped) escaped[i] |= bit;
+      known[i] |= bit;
+      reversing_escaped = reversing_escaped || escaped_before;
+    } else if ((escaped[i] & bit) != 0) {
+      reversing_escaped = true;
     }
+    return (divides[i] & bit) != 0;
   }
 
   bool current(const STRING_LIST& S) {
@@ -119,6 +131,17 @@ class head_finder {
     } else {
       own_.reset(S);
     }
+    const auto n = static_cast<size_t>(std::max<int32_t>(S.L, 0)) + 1;
+    tested_.assign(n, 0);
+    dividing_.assign(n, 0);
+    for (size_t i = 1; i < n; ++i) {
+      const std::string& s = S.V[i];
+      if (!s.empty()) {
+        const uint32_t first = list_facts::generator_bit(s[0]);
+        tested_[i] |= first;
+        dividing_[i] |= first;
+      }
+    }
   }
 
   std::string head(const std::string& U) {
@@ -164,22 +187,18 @@ class head_finder {
     return v;
   }
 
-  // Some generator of MASK left-divides entry I (tests made once per entry).
+  // Some generator of MASK left-divides entry I (tests made once per entry
+  // and normal form).
   bool divided_by_any(int32_t i, uint32_t mask) {
     if (mask == 0) return false;
-    list_facts& facts = facts_.get();
     const auto p = static_cast<size_t>(i);
-    if ((facts.dividing[p] & mask) != 0) return true;
+    if ((dividing_[p] & mask) != 0) return true;
     for (size_t k = 0; k < THEGEN.size() && k < 32; ++k) {
       const uint32_t bit = uint32_t{1} << k;
-      if ((mask & bit) == 0 || (facts.tested[p] & bit) != 0) continue;
-      const bool escaped_before = reversing_escaped;
-      reversing_escaped = false;
-      const bool divides = LEFTDIV(std::string(1, THEGEN[k]), list_.V[p]);
-      if (!reversing_escaped) facts.tested[p] |= bit;
-      reversing_escaped = reversing_escaped || escaped_before;
-      if (divides) {
-        facts.dividing[p] |= bit;
+      if ((mask & bit) == 0 || (tested_[p] & bit) != 0) continue;
+      tested_[p] |= bit;
+      if (facts_.get().test(list_, p, k, bit)) {
+        dividing_[p] |= bit;
         return true;
       }
     }
@@ -189,6 +208,8 @@ class head_finder {
   const STRING_LIST& list_;
   list_facts own_;
   std::reference_wrapper<list_facts> facts_;
+  std::vector<uint32_t> tested_;    // generators already tested against entry i
+  std::vector<uint32_t> dividing_;  // generators known to left-divide entry i
   std::vector<int32_t> found_;
 };
 
