@@ -109,8 +109,8 @@ class staged_tests {
         if (f.empty() || f.find('$') != std::string::npos) return false;
         for (const char c : f)
           if (THEGEN.find(c) == std::string::npos) return false;
-        growth_ = std::max<int64_t>(growth_, static_cast<int64_t>(f.size()) +
-                                                 static_cast<int64_t>(table[t][s].size()) - 2);
+        growth_ = std::max<int64_t>(
+            growth_, static_cast<int64_t>(f.size()) + static_cast<int64_t>(table[t][s].size()) - 2);
       }
     }
     return true;

@@ -53,10 +53,10 @@ struct list_facts {
   uint64_t generation = 0;
   int32_t max_steps = 0;
   int32_t max_length = 0;
-  list_copy words;                 // the entries the facts are about
-  std::vector<uint32_t> known;     // generators whose test against entry i was made
-  std::vector<uint32_t> divides;   // those that left-divide it
-  std::vector<uint32_t> escaped;   // those whose test escaped
+  list_copy words;                // the entries the facts are about
+  std::vector<uint32_t> known;    // generators whose test against entry i was made
+  std::vector<uint32_t> divides;  // those that left-divide it
+  std::vector<uint32_t> escaped;  // those whose test escaped
   std::unordered_map<uint64_t, std::string> folds;  // by the set of dividing entries
 
   void reset(const STRING_LIST& S) {

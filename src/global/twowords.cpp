@@ -69,8 +69,8 @@ void TREATTWOWORDS() {
 
   const std::string left_gcd = LEFTGCD(U, V);
   writeln("The left-gcd of u and v is w = " + nf(left_gcd) + ", ");
-  writeln("    with u = w . " + nf(RIGHTCOMP(left_gcd, U)) + " and v = w . " +
-          nf(RIGHTRES(V, U)) + ".");
+  writeln("    with u = w . " + nf(RIGHTCOMP(left_gcd, U)) + " and v = w . " + nf(RIGHTRES(V, U)) +
+          ".");
   report_reversing_escape();
 
   const std::string right_gcd = RIGHTGCD(U, V);

@@ -67,7 +67,6 @@ struct gap_buffer {
     text.swap(bigger);
     next = text.size() - r;
   }
-
 };
 
 gap_buffer buffer;

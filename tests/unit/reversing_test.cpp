@@ -178,7 +178,8 @@ TEST_F(Reversing, EngineAgreesWithTheLiteralAlgorithm) {
       }
       for (const bool right : {false, true}) {
         std::string lu, lv, uu, vv;
-        const Literal expected = literal_reverse(right ? INVSTR(u) + v : v + INVSTR(u), right, lu, lv);
+        const Literal expected =
+            literal_reverse(right ? INVSTR(u) + v : v + INVSTR(u), right, lu, lv);
         if (right)
           RIGHTREVV(u, v, uu, vv);
         else
