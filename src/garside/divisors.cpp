@@ -158,6 +158,19 @@ class staged_tests {
   int64_t last_steps_ = 0;
 };
 
+// The left complements are the right ones read backwards: a left reversing
+// of x·g⁻¹ then mirrors the right reversing of g⁻¹ against x read backwards,
+// cell for cell.
+bool mirrored_complements() {
+  for (const char a : THEGEN) {
+    for (const char b : THEGEN) {
+      const std::string& right = COMP[b][a];
+      if (COMPTILDE[a][b] != std::string(right.rbegin(), right.rend())) return false;
+    }
+  }
+  return true;
+}
+
 // Breadth-first closure from the empty word: every listed divisor is extended
 // by each generator on the side given by kLeft (on the right for left
 // divisors), and an extension that still divides U is added unless an
@@ -183,6 +196,11 @@ STRING_LIST all_divisors(const std::string& U, int I) {
   bool keyed = simple_element_key("", key);
   std::unordered_map<std::string, std::vector<int32_t>> by_key;
   if (keyed) by_key[key].push_back(1);
+  // The generator tests of the profiles (right reversings g⁻¹·x, and left
+  // ones x·g⁻¹, which mirror them step for step when the complements are
+  // mirror images) cannot escape on divisors of U.
+  const bool certain_profiles = staged_divisors_enabled && keyed && mirrored_complements() &&
+                                letter_reversings_within_limits(U.size());
   std::string v;
   for (int32_t t = 1; t <= L.L; ++t) {
     if (I > 0) {
@@ -216,7 +234,16 @@ STRING_LIST all_divisors(const std::string& U, int I) {
       std::vector<int32_t>* same_key = nullptr;
       if (keyed && simple_element_key(v, key)) {
         same_key = &by_key[key];
-        for (size_t j = 0; j < same_key->size() && absent; ++j) compare((*same_key)[j]);
+        for (size_t j = 0; j < same_key->size() && absent; ++j) {
+          // Words of one key are equivalent: when no generator test can
+          // escape, their profiles agree and would tell nothing apart.
+          if (certain_profiles) {
+            const std::string& x = L.V[static_cast<size_t>((*same_key)[j])];
+            if (!HOMOGENEOUS || x.size() == v.size()) absent = !EQUIV(v, x);
+          } else {
+            compare((*same_key)[j]);
+          }
+        }
       } else {
         keyed = false;  // from now on every listed word is compared
         for (int32_t i = 1; i <= L.L && absent; ++i) compare(i);

@@ -123,6 +123,10 @@ extern bool simple_tables_enabled;
 // when they are equivalent, from its greedy factors as indices; false when
 // the tables are not available (see table_greedy_nf) or W is not positive.
 bool simple_element_key(const std::string& W, std::string& KEY);
+// No right reversing of g⁻¹·u, g a generator and u a positive word of at most
+// N letters, can pass the escape limits (bounded on the installed simple
+// elements as for table_greedy_nf); false when that is not known.
+bool letter_reversings_within_limits(size_t N);
 // Called whenever the presentation or its simple elements change: the
 // tables are rebuilt on their next use.
 void simple_lists_changed();
@@ -151,8 +155,9 @@ STRING_LIST ALLRIGHTDIV(const std::string& U);  // mirror of ALLLEFTDIV
 // ABORT is set and the list, tagged incomplete_list_tag, holds what was found.
 STRING_LIST divisors_under_duration(const std::string& U, bool LEFT, int I);
 // The divisor lists test each extension of a listed divisor from that
-// divisor's quotient instead of from scratch, where this provably gives the
-// same answers; off (every test from scratch) while this is false.
+// divisor's quotient instead of from scratch, and skip the generator profiles
+// of words of one key, where this provably gives the same answers and
+// escapes; off (every test from scratch, every profile) while this is false.
 extern bool staged_divisors_enabled;
 std::string RANDOMLEFTDIV(const std::string& U);  // a uniformly drawn entry of ALLLEFTDIV(U)
 // The left-divisor lists of the words of U with their place values P (P[L+1]
