@@ -100,4 +100,33 @@ void LeftDivisorsOfLongWord(benchmark::State& state) {
 }
 BENCHMARK(LeftDivisorsOfLongWord)->Unit(benchmark::kMillisecond);
 
+// What menu "D" computes (every left and right divisor) for a random word of
+// range(1) letters at the start-up escape limits; range(0) picks the monoid as
+// above, range(2) = 1 tests extensions from their divisor's quotient, 0 from
+// scratch.
+void DivisorsOfRandomWord(benchmark::State& state) {
+  const auto m = static_cast<size_t>(state.range(0));
+  install(kCoxeter[m]);
+  vorn::MAXNBREV = 1000;
+  vorn::MAXLENGTHREV = 1000;
+  std::mt19937 gen(11);
+  const std::string u = random_positive(gen, kLetters[m], static_cast<size_t>(state.range(1)));
+  vorn::staged_divisors_enabled = state.range(2) == 1;
+  int32_t count = 0;
+  for (auto _ : state) {
+    const vorn::STRING_LIST l = vorn::ALLLEFTDIV(u);
+    const vorn::STRING_LIST r = vorn::ALLRIGHTDIV(u);
+    count = l.L + r.L;
+    benchmark::DoNotOptimize(l);
+  }
+  vorn::staged_divisors_enabled = true;
+  state.counters["divisors"] = count;
+}
+BENCHMARK(DivisorsOfRandomWord)
+    ->Args({0, 30, 0})
+    ->Args({0, 30, 1})
+    ->Args({0, 40, 0})
+    ->Args({0, 40, 1})
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace

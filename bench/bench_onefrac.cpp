@@ -11,6 +11,7 @@
 #include <string>
 
 #include "fractions/fractions.hpp"
+#include "garside/garside.hpp"
 #include "global/global.hpp"
 #include "presentation/presentation.hpp"
 #include "reductions/reductions.hpp"
@@ -88,21 +89,26 @@ void ReductionReportMMonoids(benchmark::State& state) {
 }
 BENCHMARK(ReductionReportMMonoids)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
-// Random unital multifractions of growing length in the 4-strand braid
-// monoid, by lcm-expansion ('#') and by trivial pairs ('$').
+// Random unital multifractions of growing length, by lcm-expansion ('#') and
+// by trivial pairs ('$'), in the 4-strand braid monoid and in A2tilde
+// (monoid 1); staged 0 tests the divisors of the lcm-expansion from
+// scratch, 1 from their divisor's quotient.
 void RandomUnital(benchmark::State& state) {
-  install("aba=bab, bcb=cbc, ac=ca");
+  install(state.range(2) == 0 ? "aba=bab, bcb=cbc, ac=ca" : "aba=bab, aca=cac, bcb=cbc");
   const auto length = static_cast<int32_t>(state.range(0));
   const char option = state.range(1) == 0 ? '#' : '$';
+  vorn::staged_divisors_enabled = state.range(3) == 1;
   vorn::set_random_seed(1);
   for (auto _ : state) {
     vorn::random_draws_exhausted = false;
     benchmark::DoNotOptimize(vorn::RANDOMUNITALFRAC(length, 4, option).L);
   }
+  vorn::staged_divisors_enabled = true;
 }
 BENCHMARK(RandomUnital)
-    ->ArgsProduct({{8, 16, 24}, {0, 1}})
-    ->ArgNames({"length", "pairs"})
+    ->ArgsProduct({{8, 16, 24}, {0, 1}, {0, 1}, {1}})
+    ->ArgsProduct({{8, 16, 24}, {0}, {0, 1}, {0}})
+    ->ArgNames({"length", "pairs", "monoid", "staged"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -66,11 +67,11 @@ void write(std::string_view TEXT) {
   hide_progress();
   std::fwrite(TEXT.data(), 1, TEXT.size(), stdout);
   last_written = TEXT.back();
-  const size_t end = TEXT.rfind('\n');
-  if (end != std::string_view::npos) {
+  // memrchr: the last line end of a long text without a loop per character.
+  if (const auto* end = static_cast<const char*>(memrchr(TEXT.data(), '\n', TEXT.size()))) {
     open_line.clear();
     open_line_whole = true;
-    TEXT.remove_prefix(end + 1);
+    TEXT.remove_prefix(static_cast<size_t>(end - TEXT.data()) + 1);
   }
   if (open_line.size() + TEXT.size() <= kMaxOpenLine) {
     open_line.append(TEXT);
@@ -127,14 +128,37 @@ bool wait_for_input() {
   }
 }
 
+// Bytes of standard input read in the watched way but not yet consumed:
+// waiting is done only when none is left, and one read takes what is there.
+char input_bytes[4096];
+size_t input_next = 0;
+size_t input_end = 0;
+
 // The next byte of standard input, or EOF; in the watched way of reading a
-// Ctrl-C while waiting gives EOF with INTERRUPTED set.
+// Ctrl-C before a byte is consumed gives EOF with INTERRUPTED set.
 int next_byte(bool& interrupted) {
-  if (reading == Reading::watched && !wait_for_input()) {
+  if (reading != Reading::watched) return std::getchar();
+  if (input_next == input_end) {
+    if (!wait_for_input()) {
+      interrupted = true;
+      return EOF;
+    }
+    ssize_t n = 0;
+    do {
+      n = ::read(STDIN_FILENO, input_bytes, sizeof input_bytes);
+    } while (n < 0 && errno == EINTR && !interrupt_requested());
+    if (n < 0 && interrupt_requested()) {
+      interrupted = true;
+      return EOF;
+    }
+    if (n <= 0) return EOF;
+    input_next = 0;
+    input_end = static_cast<size_t>(n);
+  } else if (interrupt_requested()) {
     interrupted = true;
     return EOF;
   }
-  return std::getchar();
+  return static_cast<unsigned char>(input_bytes[input_next++]);
 }
 
 Got read_plain(std::string& line) {

@@ -10,6 +10,8 @@
 
 namespace vorn {
 
+bool staged_divisors_enabled = true;
+
 namespace {
 
 // What is known of the generators dividing one listed word, on both sides.
@@ -36,6 +38,139 @@ bool told_apart(const divisor_profile& a, const divisor_profile& b) {
           (a.not_right & b.right)) != 0;
 }
 
+// Divisibility tests of the closure below, answered from the quotients of
+// the listed divisors. A listed divisor w of U carries the word Q with
+// w·Q ≡ U that reversing w⁻¹·U (right reversing; U·w⁻¹ left reversing for
+// right divisors) leaves, and the number of steps that reversing took.
+// Testing w·g is reversing g⁻¹·w⁻¹·U: the factors a reversing rewrites never
+// overlap, so every complete reversing of a word takes the same steps to the
+// same end, and reversing w⁻¹·U first then g⁻¹·Q is one of them. The test
+// from scratch therefore ends as g⁻¹·Q does, in the sum of the two step
+// counts, provided it neither escapes nor meets a refusal or a missing
+// complement. Refusals and missing complements are excluded for the whole
+// presentation (see staged_tests); escapes are excluded candidate by
+// candidate from the exact step count and a bound on the longest word the
+// engine's order can build. Any candidate left uncertain is tested from
+// scratch, as the plain closure does.
+template <bool kLeft>
+class staged_tests {
+ public:
+  explicit staged_tests(const std::string& U) : U_(U) {
+    on_ = staged_divisors_enabled && admissible(U);
+    if (on_) {
+      quotients_.push_back(U);  // entry 1, the empty word
+      steps_.push_back(0);
+    }
+  }
+
+  // Whether V, the listed entry number W extended by one generator G, divides
+  // U, as the plain test LEFTDIV(V, U) (RIGHTDIV for right divisors) answers,
+  // with the same effect on the escape flag. Keeps V's quotient for append().
+  bool divides(const std::string& V, int32_t W, char G) {
+    if (!on_) return plain(V);
+    const std::string& q = quotients_[static_cast<size_t>(W) - 1];
+    const bool escaped_before = reversing_escaped;
+    std::string g(1, G);
+    const char outcome = reverse(g, q);
+    const int64_t total = steps_[static_cast<size_t>(W) - 1] + NBREV;
+    reversing_escaped = escaped_before;
+    if (outcome != 'R' || !certified(V.size(), total)) return plain(V);
+    last_steps_ = total;
+    return uu_.empty();
+  }
+
+  // V, found to divide U just before, is listed.
+  void append() {
+    if (!on_) return;
+    quotients_.push_back(vv_);
+    steps_.push_back(last_steps_);
+  }
+
+ private:
+  // Refusals (special reversing with three generators or more) depend on
+  // the letters around a factor, and a missing complement stops a
+  // reversing, both in ways the staged order does not reproduce; U must
+  // spell an element with the generators only. Each step on s, t ≠ s adds
+  // at least no letter (both complements non-empty), one on s, s removes
+  // two (empty complements).
+  bool admissible(const std::string& U) {
+    if (ARTINALLEXP3 && THEGEN.size() > 2) return false;
+    for (const char c : U)
+      if (THEGEN.find(c) == std::string::npos) return false;
+    const COMP_TABLE& table = kLeft ? COMP : COMPTILDE;
+    growth_ = 0;
+    for (const char s : THEGEN) {
+      for (const char t : THEGEN) {
+        const std::string& f = table[s][t];
+        if (s == t) {
+          if (!f.empty()) return false;
+          continue;
+        }
+        if (f.empty() || f.find('$') != std::string::npos) return false;
+        for (const char c : f)
+          if (THEGEN.find(c) == std::string::npos) return false;
+        growth_ = std::max<int64_t>(
+            growth_, static_cast<int64_t>(f.size()) + static_cast<int64_t>(table[t][s].size()) - 2);
+      }
+    }
+    return true;
+  }
+
+  // The whole test of a candidate of LENGTH letters, TOTAL steps, ending in
+  // the word just reversed, stays within the escape limits. The word grows
+  // by at most growth_ letters per step on distinct letters and shrinks by
+  // two per cancelling step: with P the letters added and C the cancelling
+  // steps, P ≤ growth_·(TOTAL − C) and P − 2C is the final minus the
+  // initial length, which bounds P, and the longest word is at most the
+  // initial length plus P.
+  bool certified(size_t length, int64_t total) const {
+    if (total > MAXNBREV) return false;
+    const auto initial = static_cast<int64_t>(length + U_.size());
+    const auto final_length = static_cast<int64_t>(uu_.size() + vv_.size());
+    const int64_t added =
+        (2 * growth_ * total + growth_ * (final_length - initial)) / (2 + growth_);
+    return initial + std::max<int64_t>(added, 0) <= static_cast<int64_t>(MAXLENGTHREV);
+  }
+
+  char reverse(const std::string& g, const std::string& q) {
+    if (kLeft)
+      RIGHTREVV(g, q, uu_, vv_);
+    else
+      LEFTREVV(g, q, uu_, vv_);
+    return REVCONC;
+  }
+
+  bool plain(const std::string& V) {
+    if (kLeft)
+      RIGHTREVV(V, U_, uu_, vv_);
+    else
+      LEFTREVV(V, U_, uu_, vv_);
+    last_steps_ = NBREV;
+    return uu_.empty();
+  }
+
+  const std::string& U_;
+  bool on_ = false;
+  int64_t growth_ = 0;
+  std::vector<std::string> quotients_;  // [i − 1]: quotient of entry i
+  std::vector<int64_t> steps_;          // [i − 1]: steps of its test
+  std::string uu_, vv_;
+  int64_t last_steps_ = 0;
+};
+
+// The left complements are the right ones read backwards: a left reversing
+// of x·g⁻¹ then mirrors the right reversing of g⁻¹ against x read backwards,
+// cell for cell.
+bool mirrored_complements() {
+  for (const char a : THEGEN) {
+    for (const char b : THEGEN) {
+      const std::string& right = COMP[b][a];
+      if (COMPTILDE[a][b] != std::string(right.rbegin(), right.rend())) return false;
+    }
+  }
+  return true;
+}
+
 // Breadth-first closure from the empty word: every listed divisor is extended
 // by each generator on the side given by kLeft (on the right for left
 // divisors), and an extension that still divides U is added unless an
@@ -52,6 +187,7 @@ template <bool kLeft>
 STRING_LIST all_divisors(const std::string& U, int I) {
   STRING_LIST L = make_list({""});
   std::vector<divisor_profile> profiles(2);
+  staged_tests<kLeft> tests(U);
   const auto bound = static_cast<size_t>(divisor_length_bound(U));
   // In a Garside monoid whose simple elements are installed, each element
   // has a key: only listed words with the candidate's key can be equivalent
@@ -60,6 +196,11 @@ STRING_LIST all_divisors(const std::string& U, int I) {
   bool keyed = simple_element_key("", key);
   std::unordered_map<std::string, std::vector<int32_t>> by_key;
   if (keyed) by_key[key].push_back(1);
+  // The generator tests of the profiles (right reversings g⁻¹·x, and left
+  // ones x·g⁻¹, which mirror them step for step when the complements are
+  // mirror images) cannot escape on divisors of U.
+  const bool certain_profiles = staged_divisors_enabled && keyed && mirrored_complements() &&
+                                letter_reversings_within_limits(U.size());
   std::string v;
   for (int32_t t = 1; t <= L.L; ++t) {
     if (I > 0) {
@@ -81,7 +222,7 @@ STRING_LIST all_divisors(const std::string& U, int I) {
         v.assign(1, g);
         v += w;
       }
-      if (!(kLeft ? LEFTDIV(v, U) : RIGHTDIV(v, U))) continue;
+      if (!tests.divides(v, t, g)) continue;
       divisor_profile p;
       bool absent = true;
       const auto compare = [&](int32_t i) {
@@ -93,7 +234,16 @@ STRING_LIST all_divisors(const std::string& U, int I) {
       std::vector<int32_t>* same_key = nullptr;
       if (keyed && simple_element_key(v, key)) {
         same_key = &by_key[key];
-        for (size_t j = 0; j < same_key->size() && absent; ++j) compare((*same_key)[j]);
+        for (size_t j = 0; j < same_key->size() && absent; ++j) {
+          // Words of one key are equivalent: when no generator test can
+          // escape, their profiles agree and would tell nothing apart.
+          if (certain_profiles) {
+            const std::string& x = L.V[static_cast<size_t>((*same_key)[j])];
+            if (!HOMOGENEOUS || x.size() == v.size()) absent = !EQUIV(v, x);
+          } else {
+            compare((*same_key)[j]);
+          }
+        }
       } else {
         keyed = false;  // from now on every listed word is compared
         for (int32_t i = 1; i <= L.L && absent; ++i) compare(i);
@@ -103,6 +253,7 @@ STRING_LIST all_divisors(const std::string& U, int I) {
         L.S = incomplete_list_tag;
         return L;
       }
+      tests.append();
       if (same_key != nullptr) same_key->push_back(L.L);
       profiles.push_back(p);
     }

@@ -103,6 +103,12 @@ std::string SYMGREEDYNF(const std::string& W, const STRING_LIST& S);
 // GREEDYNF(U, LEFTSIMPLELIST) when GARINSTALLED holds "R" and the list holds
 // every generator, otherwise U itself; "1" for the empty word.
 std::string NF(const std::string& U);
+// NF(U), remembered: a word whose normal form was computed since the last
+// change of the installation, of the simple elements or of the escape limits,
+// without any reversing escaping, gets the same form back without
+// reversing. The escape flag ends as NF leaves it; REVCONC and NBREV are not
+// set on a word remembered.
+std::string remembered_nf(const std::string& U);
 // SYMGREEDYNF(U, LEFTSIMPLELIST) under the same condition, otherwise U
 // itself; "1" for the empty word and for any word of the identity.
 std::string SYMNF(const std::string& U);
@@ -117,9 +123,14 @@ extern bool simple_tables_enabled;
 // when they are equivalent, from its greedy factors as indices; false when
 // the tables are not available (see table_greedy_nf) or W is not positive.
 bool simple_element_key(const std::string& W, std::string& KEY);
+// No right reversing of g⁻¹·u, g a generator and u a positive word of at most
+// N letters, can pass the escape limits (bounded on the installed simple
+// elements as for table_greedy_nf); false when that is not known.
+bool letter_reversings_within_limits(size_t N);
 // Called whenever the presentation or its simple elements change: the
 // tables are rebuilt on their next use.
 void simple_lists_changed();
+extern uint64_t simple_list_generation;  // raised by each simple_lists_changed()
 
 // ------------------------------------------------------------- divisors
 
@@ -143,6 +154,11 @@ STRING_LIST ALLRIGHTDIV(const std::string& U);  // mirror of ALLLEFTDIV
 // past MAXDURATION[I] the user is asked whether to go on; if not,
 // ABORT is set and the list, tagged incomplete_list_tag, holds what was found.
 STRING_LIST divisors_under_duration(const std::string& U, bool LEFT, int I);
+// The divisor lists test each extension of a listed divisor from that
+// divisor's quotient instead of from scratch, and skip the generator profiles
+// of words of one key, where this provably gives the same answers and
+// escapes; off (every test from scratch, every profile) while this is false.
+extern bool staged_divisors_enabled;
 std::string RANDOMLEFTDIV(const std::string& U);  // a uniformly drawn entry of ALLLEFTDIV(U)
 // The left-divisor lists of the words of U with their place values P (P[L+1]
 // = 1, P[1] the number of combinations); more than MAXSHORTLIST - 1 words (or

@@ -302,6 +302,16 @@ bool table_greedy_nf(const std::string& U, const STRING_LIST& S, std::string& NF
   return true;
 }
 
+bool letter_reversings_within_limits(size_t N) {
+  if (!simple_tables_enabled || !has_option(GARINSTALLED, 'R')) return false;
+  simple_tables* T = tables_for(LEFTSIMPLELIST);
+  if (T == nullptr || !within_limits(*T, N)) return false;
+  // Each letter of u crosses a column word in at most column_steps steps,
+  // and no step adds more than growth letters.
+  const int64_t steps = static_cast<int64_t>(N) * T->column_steps;
+  return steps <= MAXNBREV && static_cast<int64_t>(N) + 1 + steps * T->growth <= MAXLENGTHREV;
+}
+
 bool simple_element_key(const std::string& W, std::string& KEY) {
   if (!simple_tables_enabled || !has_option(GARINSTALLED, 'R')) return false;
   simple_tables* T = tables_for(LEFTSIMPLELIST);

@@ -54,19 +54,29 @@ void TREATTWOWORDS() {
   writeln();
   reversing_escaped = false;
 
+  // Words recur within a dialogue and across dialogues: their normal forms
+  // are remembered. The gcds are computed once each, and the quotients by
+  // them (RIGHTRES(U, V) is RIGHTCOMP(LEFTGCD(U, V), U), LEFTRES(U, V) is
+  // LEFTCOMP(U, RIGHTGCD(U, V))) reuse them; the gcds of V and U, taken in
+  // that order, may test other divisibilities and are computed as they are.
+  const auto nf = remembered_nf;
   if (has_option(GARINSTALLED, 'R')) {
     writeln("The greedy normal forms are");
-    writeln("    NF(u) = " + NF(U) + ", ");
-    writeln("    NF(v) = " + NF(V) + ". ");
+    writeln("    NF(u) = " + nf(U) + ", ");
+    writeln("    NF(v) = " + nf(V) + ". ");
     report_reversing_escape();
   }
 
-  writeln("The left-gcd of u and v is w = " + NF(LEFTGCD(U, V)) + ", ");
-  writeln("    with u = w . " + NF(RIGHTRES(U, V)) + " and v = w . " + NF(RIGHTRES(V, U)) + ".");
+  const std::string left_gcd = LEFTGCD(U, V);
+  writeln("The left-gcd of u and v is w = " + nf(left_gcd) + ", ");
+  writeln("    with u = w . " + nf(RIGHTCOMP(left_gcd, U)) + " and v = w . " + nf(RIGHTRES(V, U)) +
+          ".");
   report_reversing_escape();
 
-  writeln("The right-gcd of u and v is w = " + NF(RIGHTGCD(U, V)) + ", ");
-  writeln("    with u = " + NF(LEFTRES(U, V)) + " . w and v = " + NF(LEFTRES(V, U)) + " . w.");
+  const std::string right_gcd = RIGHTGCD(U, V);
+  writeln("The right-gcd of u and v is w = " + nf(right_gcd) + ", ");
+  writeln("    with u = " + nf(LEFTCOMP(U, right_gcd)) + " . w and v = " + nf(LEFTRES(V, U)) +
+          " . w.");
   report_reversing_escape();
 
   std::string uu, vv;
@@ -74,8 +84,8 @@ void TREATTWOWORDS() {
   if (is_failure(uu)) {
     writeln("The elements u and v have no common right-multiple.");
   } else {
-    writeln("The right-lcm of u and v is w = " + NF(U + vv) + ",");
-    writeln("    with w =  u . " + NF(vv) + " =  v . " + NF(uu) + ".");
+    writeln("The right-lcm of u and v is w = " + nf(U + vv) + ",");
+    writeln("    with w =  u . " + nf(vv) + " =  v . " + nf(uu) + ".");
   }
   report_reversing_escape();
 
@@ -83,21 +93,21 @@ void TREATTWOWORDS() {
   if (is_failure(uu)) {
     writeln("The elements u and v have no common left-multiple.");
   } else {
-    writeln("The left-lcm of u and v is w = " + NF(vv + U) + ".");
-    writeln("    with w =  " + NF(vv) + " . u = " + NF(uu) + " . v.");
+    writeln("The left-lcm of u and v is w = " + nf(vv + U) + ".");
+    writeln("    with w =  " + nf(vv) + " . u = " + nf(uu) + " . v.");
   }
   report_reversing_escape();
 
   // The gtt elements first: their computation may print its own warning.
   std::string w = LEFTGTR(U, V);
-  writeln("The left-gtt of u and v is w = " + NF(w) + ", ");
-  writeln("    with right-lcm(u, w) = " + NF(RIGHTLCM(U, w)) + " and v = w . " +
-          NF(RIGHTCOMP(w, V)) + ".");
+  writeln("The left-gtt of u and v is w = " + nf(w) + ", ");
+  writeln("    with right-lcm(u, w) = " + nf(RIGHTLCM(U, w)) + " and v = w . " +
+          nf(RIGHTCOMP(w, V)) + ".");
   report_reversing_escape();
 
   w = RIGHTGTR(U, V);
-  writeln("The right-gtt of u and v is w = " + NF(w) + ", ");
-  writeln("    with left-lcm(u, w) = " + NF(LEFTLCM(U, w)) + " and v = " + NF(LEFTCOMP(V, w)) +
+  writeln("The right-gtt of u and v is w = " + nf(w) + ", ");
+  writeln("    with left-lcm(u, w) = " + nf(LEFTLCM(U, w)) + " and v = " + nf(LEFTCOMP(V, w)) +
           " . w.");
   report_reversing_escape();
   HRULE();

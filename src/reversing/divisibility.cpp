@@ -11,7 +11,12 @@ namespace {
 
 // A word that carries the failure marker is no element: nothing has a
 // common multiple with it.
-bool carries_failure(const std::string& W) { return W.find('$') != std::string::npos; }
+bool carries_failure(const std::string& W) {
+  // A loop rather than a library search: the words are short.
+  for (const char c : W)
+    if (c == '$') return true;
+  return false;
+}
 
 // The greedy gcd appends one generator per round and ends when no generator
 // divides both quotients, which happens after at most divisor_length_bound
@@ -42,59 +47,49 @@ int32_t divisor_length_bound(const std::string& V) {
 }
 
 bool LEFTDIV(const std::string& U, const std::string& V) {
-  std::string uu, vv;
-  RIGHTREVV(U, V, uu, vv);
-  return uu.empty();
+  return reverses_to_positive(true, U, V);
 }
 
 bool RIGHTDIV(const std::string& U, const std::string& V) {
-  std::string uu, vv;
-  LEFTREVV(U, V, uu, vv);
-  return uu.empty();
+  return reverses_to_positive(false, U, V);
 }
 
 std::string RIGHTLCM(const std::string& U, const std::string& V) {
   if (carries_failure(U) || carries_failure(V)) return "$";
-  std::string uu, vv;
-  RIGHTREVV(U, V, uu, vv);
-  if (is_failure(uu)) return "$";
+  std::string vv;
+  if (!reverse_pair(true, U, V, nullptr, &vv)) return "$";
   return U + vv;
 }
 
 std::string RIGHTCOMP(const std::string& U, const std::string& V) {
   if (carries_failure(U) || carries_failure(V)) return "$";
-  std::string uu, vv;
-  RIGHTREVV(U, V, uu, vv);
+  std::string vv;
+  reverse_pair(true, U, V, nullptr, &vv);
   return vv;
 }
 
 bool EXISTSRIGHTLCM(const std::string& U, const std::string& V) {
   if (carries_failure(U) || carries_failure(V)) return false;
-  std::string uu, vv;
-  RIGHTREVV(U, V, uu, vv);
-  return !is_failure(uu);
+  return reverse_pair(true, U, V, nullptr, nullptr);
 }
 
 std::string LEFTLCM(const std::string& U, const std::string& V) {
   if (carries_failure(U) || carries_failure(V)) return "$";
-  std::string uu, vv;
-  LEFTREVV(U, V, uu, vv);
-  if (is_failure(uu)) return "$";
+  std::string vv;
+  if (!reverse_pair(false, U, V, nullptr, &vv)) return "$";
   return vv + U;
 }
 
 std::string LEFTCOMP(const std::string& U, const std::string& V) {
   if (carries_failure(U) || carries_failure(V)) return "$";
-  std::string uu, vv;
-  LEFTREVV(U, V, uu, vv);
+  std::string uu;
+  reverse_pair(false, U, V, &uu, nullptr);
   return uu;
 }
 
 bool EXISTSLEFTLCM(const std::string& U, const std::string& V) {
   if (carries_failure(U) || carries_failure(V)) return false;
-  std::string uu, vv;
-  LEFTREVV(U, V, uu, vv);
-  return !is_failure(uu);
+  return reverse_pair(false, U, V, nullptr, nullptr);
 }
 
 bool EXISTSRIGHTLCM3(const std::string& U, const std::string& V, const std::string& W) {

@@ -2,13 +2,15 @@
 // forms that compute complements.
 //
 // A complete reversing always rewrites the leftmost reversible factor. The
-// engine keeps the word as a gap buffer: `word` holds the prefix already
-// scanned, which contains no reversible factor, and `pending` holds the rest
-// in reverse order (its next letter at the back). After a rewrite at P the
-// first factor can only start at P − 1, which is exactly the pair formed by
-// the back of `word` and the first letter of the replacement, so each step
-// costs the length of its replacement, not the length of the word.
+// engine keeps the word in a gap buffer: the prefix already scanned, which
+// contains no reversible factor, at the front, and the rest at the back.
+// After a rewrite at P the first factor can only start at P − 1, which is
+// exactly the pair formed by the last scanned letter and the first letter of
+// the replacement, written just before the rest: each step costs the length
+// of its replacement, not the length of the word.
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "reversing/reversing.hpp"
 
@@ -23,33 +25,82 @@ constexpr char inverse(char c) {
   return is_pos(c) ? static_cast<char>(c - 32) : is_neg(c) ? static_cast<char>(c + 32) : c;
 }
 
-// The rest of the word being reversed, last letter first. One buffer serves
-// every reversing: the engine is not re-entrant, and reusing the buffer saves
-// an allocation per call.
-std::string pending;
+// The word being reversed, in one buffer shared by every reversing (the
+// engine is not re-entrant, and reusing the buffer saves allocations): the
+// scanned prefix occupies [0, done) and the rest, in its own order, occupies
+// [next, size()); the gap between them takes the replacements.
+struct gap_buffer {
+  std::vector<char> text = std::vector<char>(4096);
+  size_t done = 0;
+  size_t next = 0;
+
+  size_t rest() const { return text.size() - next; }
+
+  // The rest becomes BEFORE⁻¹·W·AFTER⁻¹ (for absent words, nothing), and
+  // nothing is scanned.
+  void load(const std::string* before, const char* W, size_t n, const std::string* after) {
+    const size_t m =
+        n + (before != nullptr ? before->size() : 0) + (after != nullptr ? after->size() : 0);
+    if (text.size() < 2 * m + 64) text.resize(2 * m + 64);
+    done = 0;
+    next = text.size() - m;
+    char* out = text.data() + next;
+    if (before != nullptr) out = std::transform(before->rbegin(), before->rend(), out, inverse);
+    out = std::copy(W, W + n, out);
+    if (after != nullptr) std::transform(after->rbegin(), after->rend(), out, inverse);
+  }
+
+  // The scanned prefix becomes the rest, to be reversed again.
+  void rescan() {
+    next = text.size() - done;
+    std::copy_backward(text.data(), text.data() + done, text.data() + text.size());
+    done = 0;
+  }
+
+  // Room for N more letters in the gap.
+  void make_room(size_t n) {
+    if (next - done >= n) return;
+    const size_t r = rest();
+    std::vector<char> bigger(2 * (text.size() + n));
+    std::copy(text.data(), text.data() + done, bigger.data());
+    std::copy(text.data() + next, text.data() + text.size(), bigger.data() + bigger.size() - r);
+    text.swap(bigger);
+    next = text.size() - r;
+  }
+};
+
+gap_buffer buffer;
 
 // A generator other than s and t, read from the letter next to a factor.
 bool other_generator(char g, char s, char t) { return g != s && g != t; }
 
-// Completely reverses WORD in place and returns how it ended ('R', '$' or
-// 'E'), also stored in REVCONC. With 'R' WORD is the reversed word; otherwise
-// it holds the word reached when the reversing stopped.
+// Completely reverses the word loaded in the buffer and returns how it ended
+// ('R', '$' or 'E'), also stored in REVCONC. With 'R' the scanned prefix is
+// the reversed word; otherwise the prefix and the rest together hold the word
+// reached when the reversing stopped.
 template <bool kRight>
-char reverse_in_place(std::string& word) {
+char reverse_loaded() {
   REVCOMPLETE = false;
-  NBREV = 0;
-  pending.assign(word.rbegin(), word.rend());
-  word.clear();
+  gap_buffer& b = buffer;
   const COMP_TABLE& table = kRight ? COMP : COMPTILDE;
   const auto max_length = static_cast<int64_t>(MAXLENGTHREV);
+  const int32_t max_steps = MAXNBREV;
+  const bool refusals = ARTINALLEXP3;
+  int32_t steps = 0;
   char outcome = 'R';
-  while (!pending.empty()) {
-    const char y = pending.back();
-    const char x = word.empty() ? '\0' : word.back();
+  // Positions kept in locals: stores through the text (characters) could
+  // otherwise alias them and force a reload at every letter.
+  char* text = b.text.data();
+  size_t end = b.text.size();
+  size_t done = b.done;
+  size_t next = b.next;
+  while (next < end) {
+    const char y = text[next];
+    const char x = done == 0 ? '\0' : text[done - 1];
     const bool factor = kRight ? (is_neg(x) && is_pos(y)) : (is_pos(x) && is_neg(y));
     if (!factor) {
-      word.push_back(y);
-      pending.pop_back();
+      text[done++] = y;
+      ++next;
       continue;
     }
     const char s = kRight ? inverse(x) : x;
@@ -59,55 +110,69 @@ char reverse_in_place(std::string& word) {
       outcome = '$';
       break;
     }
-    if (ARTINALLEXP3 && s != t) {
+    if (refusals && s != t) {
       // Refusal: a letter of the same sign as the factor's outer letters,
       // standing for a third generator, touches the factor.
-      const size_t n = word.size();
-      const size_t m = pending.size();
-      if (kRight) {
-        if (n >= 2 && is_neg(word[n - 2]) && other_generator(inverse(word[n - 2]), s, t)) {
-          outcome = '$';
-          break;
-        }
-        if (m >= 2 && is_pos(pending[m - 2]) && other_generator(pending[m - 2], s, t)) {
-          outcome = '$';
-          break;
-        }
-      } else {
-        if (n >= 2 && is_pos(word[n - 2]) && other_generator(word[n - 2], s, t)) {
-          outcome = '$';
-          break;
-        }
-        if (m >= 2 && is_neg(pending[m - 2]) && other_generator(inverse(pending[m - 2]), s, t)) {
-          outcome = '$';
-          break;
-        }
+      const char before = done >= 2 ? text[done - 2] : '\0';
+      const char after = next + 1 < end ? text[next + 1] : '\0';
+      if (kRight ? ((is_neg(before) && other_generator(inverse(before), s, t)) ||
+                    (is_pos(after) && other_generator(after, s, t)))
+                 : ((is_pos(before) && other_generator(before, s, t)) ||
+                    (is_neg(after) && other_generator(inverse(after), s, t)))) {
+        outcome = '$';
+        break;
       }
     }
     const std::string& g = table[t][s];
-    word.pop_back();
-    pending.pop_back();
-    // Push the replacement so that its first letter ends at the back.
+    --done;
+    ++next;
+    const size_t n = f.size() + g.size();
+    if (next - done < n) {
+      b.done = done;
+      b.next = next;
+      b.make_room(n);
+      text = b.text.data();
+      end = b.text.size();
+      next = b.next;
+    }
+    next -= n;
+    char* out = text + next;
     if (kRight) {
-      // s⁻¹·t becomes f·g⁻¹: push g⁻¹ (its last letter is inverse(g[0])) then f.
-      for (const char c : g) pending.push_back(inverse(c));
-      pending.append(f.rbegin(), f.rend());
+      // s⁻¹·t becomes f·g⁻¹.
+      out = std::copy(f.begin(), f.end(), out);
+      for (auto it = g.rbegin(); it != g.rend(); ++it) *out++ = inverse(*it);
     } else {
       // s·t⁻¹ becomes g⁻¹·f with g = table[t][s], f = table[s][t].
-      pending.append(f.rbegin(), f.rend());
-      for (const char c : g) pending.push_back(inverse(c));
+      for (auto it = g.rbegin(); it != g.rend(); ++it) *out++ = inverse(*it);
+      std::copy(f.begin(), f.end(), out);
     }
-    NBREV += 1;
-    if (static_cast<int64_t>(word.size() + pending.size()) > max_length || NBREV > MAXNBREV) {
+    steps += 1;
+    if (static_cast<int64_t>(done + (end - next)) > max_length || steps > max_steps) {
       outcome = 'E';
       reversing_escaped = true;
       break;
     }
   }
-  if (outcome != 'R') word.append(pending.rbegin(), pending.rend());
-  pending.clear();
+  if (outcome != 'R') {
+    // The word reached: the rest follows the scanned prefix.
+    std::copy(text + next, text + end, text + done);
+    done += end - next;
+    next = end;
+  }
+  b.done = done;
+  b.next = next;
+  NBREV = steps;
   REVCONC = outcome;
   REVCOMPLETE = true;
+  return outcome;
+}
+
+// Completely reverses WORD in place (see reverse_loaded).
+template <bool kRight>
+char reverse_in_place(std::string& word) {
+  buffer.load(nullptr, word.data(), word.size(), nullptr);
+  const char outcome = reverse_loaded<kRight>();
+  word.assign(buffer.text.data(), buffer.done);
   return outcome;
 }
 
@@ -153,27 +218,27 @@ void reverse_one_step(std::string& W) {
   REVCOMPLETE = false;
 }
 
-// The word INVSTR(U)·V, built without temporaries.
-std::string inverse_then(const std::string& U, const std::string& V) {
-  std::string w;
-  w.reserve(U.size() + V.size());
-  for (auto it = U.rbegin(); it != U.rend(); ++it) w.push_back(inverse(*it));
-  w += V;
-  return w;
-}
-
-// Splits a completely left-reversed word u⁻¹·v into U = u and V = v.
-void split_left(const std::string& w, std::string& U, std::string& V) {
-  const auto p = static_cast<size_t>(std::find_if_not(w.begin(), w.end(), is_neg) - w.begin());
-  U = INVSTR(w.substr(0, p));
-  V = w.substr(p);
-}
-
-// Splits a completely right-reversed word v·u⁻¹ into V = v and U = u.
-void split_right(const std::string& w, std::string& U, std::string& V) {
-  const auto p = static_cast<size_t>(std::find_if_not(w.begin(), w.end(), is_pos) - w.begin());
-  V = w.substr(0, p);
-  U = INVSTR(w.substr(p));
+// The parts of the scanned prefix, a completely reversed word: for a right
+// reversing v·u⁻¹, NUMERATOR = v and DENOMINATOR = u; for a left reversing
+// u⁻¹·v, the same names. Parts not asked for (null) are not built.
+void split(bool right, std::string* numerator, std::string* denominator) {
+  const char* text = buffer.text.data();
+  const char* end = text + buffer.done;
+  const char* p = right ? std::find_if_not(text, end, is_pos) : std::find_if_not(text, end, is_neg);
+  // The inverted part: after the numerator on the right, before it on the left.
+  const char* inv_begin = right ? p : text;
+  const char* inv_end = right ? end : p;
+  if (numerator != nullptr) {
+    if (right)
+      numerator->assign(text, p);
+    else
+      numerator->assign(p, end);
+  }
+  if (denominator != nullptr) {
+    denominator->resize(static_cast<size_t>(inv_end - inv_begin));
+    std::transform(std::make_reverse_iterator(inv_end), std::make_reverse_iterator(inv_begin),
+                   denominator->begin(), inverse);
+  }
 }
 
 }  // namespace
@@ -190,40 +255,52 @@ void LEFTREVONE(std::string& W) { reverse_one_step<false>(W); }
 void RIGHTREVONE(std::string& W) { reverse_one_step<true>(W); }
 
 void LEFTREV(const std::string& W, std::string& U, std::string& V) {
-  std::string w = W;
-  if (reverse_in_place<false>(w) != 'R') {
+  buffer.load(nullptr, W.data(), W.size(), nullptr);
+  if (reverse_loaded<false>() != 'R') {
     U = V = "$";
     return;
   }
-  split_left(w, U, V);
+  split(false, &V, &U);
 }
 
 void RIGHTREV(const std::string& W, std::string& U, std::string& V) {
-  std::string w = W;
-  if (reverse_in_place<true>(w) != 'R') {
+  buffer.load(nullptr, W.data(), W.size(), nullptr);
+  if (reverse_loaded<true>() != 'R') {
     U = V = "$";
     return;
   }
-  split_right(w, U, V);
+  split(true, &V, &U);
+}
+
+bool reverse_pair(bool RIGHT, const std::string& U, const std::string& V, std::string* UU,
+                  std::string* VV) {
+  // U⁻¹·V for a right reversing, V·U⁻¹ for a left one.
+  if (RIGHT) {
+    buffer.load(&U, V.data(), V.size(), nullptr);
+  } else {
+    buffer.load(nullptr, V.data(), V.size(), &U);
+  }
+  if ((RIGHT ? reverse_loaded<true>() : reverse_loaded<false>()) != 'R') {
+    if (UU != nullptr) *UU = "$";
+    if (VV != nullptr) *VV = "$";
+    return false;
+  }
+  split(RIGHT, VV, UU);
+  return true;
 }
 
 void LEFTREVV(const std::string& U, const std::string& V, std::string& UU, std::string& VV) {
-  std::string w = V;
-  for (auto it = U.rbegin(); it != U.rend(); ++it) w.push_back(inverse(*it));
-  if (reverse_in_place<false>(w) != 'R') {
-    UU = VV = "$";
-    return;
-  }
-  split_left(w, UU, VV);
+  reverse_pair(false, U, V, &UU, &VV);
 }
 
 void RIGHTREVV(const std::string& U, const std::string& V, std::string& UU, std::string& VV) {
-  std::string w = inverse_then(U, V);
-  if (reverse_in_place<true>(w) != 'R') {
-    UU = VV = "$";
-    return;
-  }
-  split_right(w, UU, VV);
+  reverse_pair(true, U, V, &UU, &VV);
+}
+
+bool reverses_to_positive(bool RIGHT, const std::string& U, const std::string& V) {
+  if (!reverse_pair(RIGHT, U, V, nullptr, nullptr)) return false;
+  const char* text = buffer.text.data();
+  return std::none_of(text, text + buffer.done, is_neg);
 }
 
 bool EQUIV(const std::string& U, const std::string& V) {
@@ -231,16 +308,17 @@ bool EQUIV(const std::string& U, const std::string& V) {
   if (letters_tell_apart(U, V, false)) return false;
   // Right-reverse U⁻¹·V to N·D⁻¹, then left-reverse that very word: U ≡ V
   // exactly when both complete and nothing is left.
-  std::string w = inverse_then(U, V);
-  if (reverse_in_place<true>(w) != 'R') {
+  buffer.load(&U, V.data(), V.size(), nullptr);
+  if (reverse_loaded<true>() != 'R') {
     // The failed right reversing hands "$$" on to the left reversing, which
     // completes on it at once.
-    w = "$$";
+    std::string w = "$$";
     reverse_in_place<false>(w);
     return false;
   }
-  if (reverse_in_place<false>(w) != 'R') return false;
-  return w.empty();
+  buffer.rescan();
+  if (reverse_loaded<false>() != 'R') return false;
+  return buffer.done == 0;
 }
 
 }  // namespace vorn

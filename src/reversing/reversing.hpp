@@ -51,6 +51,13 @@ void LEFTREVV(const std::string& U, const std::string& V, std::string& UU, std::
 // Right-reverses U⁻¹·V: U·VV ≡ V·UU, or UU = VV = "$".
 void RIGHTREVV(const std::string& U, const std::string& V, std::string& UU, std::string& VV);
 
+// RIGHTREVV (RIGHT) or LEFTREVV building only the results asked for (UU,
+// VV not null): true when the reversing completes, else those are "$".
+bool reverse_pair(bool RIGHT, const std::string& U, const std::string& V, std::string* UU,
+                  std::string* VV);
+// RIGHTREVV (RIGHT) or LEFTREVV ends with UU empty; neither result is built.
+bool reverses_to_positive(bool RIGHT, const std::string& U, const std::string& V);
+
 // -------------------------------------- divisibility, equivalence, lcms, gcds
 
 bool LEFTDIV(const std::string& U, const std::string& V);   // U left-divides V

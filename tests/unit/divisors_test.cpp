@@ -24,6 +24,7 @@ const std::string kCommuting = "ab=ba";
 class Divisors : public ::testing::Test {
  protected:
   void SetUp() override { start_from_startup_state(); }
+  void TearDown() override { staged_divisors_enabled = true; }
   // Installs CODE, which the installation must find HOMOGENEOUS or not.
   static void install(const std::string& code, bool homogeneous) {
     vorn::install(code);
@@ -106,6 +107,53 @@ TEST_F(Divisors, SameListsAsTheLiteralClosure) {
       SCOPED_TRACE(std::string(row.name) + ": " + u);
       EXPECT_EQ(entries(ALLLEFTDIV(u)), entries(literal_divisors(u, true)));
       EXPECT_EQ(entries(ALLRIGHTDIV(u)), entries(literal_divisors(u, false)));
+    }
+  }
+}
+
+// Testing an extension from its divisor's quotient gives the lists of the
+// tests from scratch, escapes included: near the escape limits some tests
+// escape, and the lists and the escape flag must still agree.
+TEST_F(Divisors, QuotientTestsGiveTheListsOfTestsFromScratch) {
+  struct Row {
+    const char* name;
+    std::string presentation;
+    std::string letters;
+    int max_length;
+    int32_t max_steps;
+    int32_t max_word;
+  };
+  const std::vector<Row> rows = {
+      {"4-strand braids", kBraids4, "abc", 16, 1000, 1000},
+      {"4-strand braids, tight steps", kBraids4, "abc", 16, 40, 1000},
+      {"4-strand braids, tight length", kBraids4, "abc", 16, 1000, 24},
+      {"3-strand braids, long words", kBraids3, "ab", 30, 1000, 1000},
+      {"3-strand braids, tight steps", kBraids3, "ab", 30, 60, 1000},
+      {"commuting letters", kCommuting, "ab", 12, 1000, 1000},
+      {"A2tilde (refusals)", "aba=bab, aca=cac, bcb=cbc", "abc", 8, 1000, 1000},
+      {"unbalanced lengths", "aba=bb", "ab", 8, 1000, 1000},
+  };
+  std::mt19937 gen(41);
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    vorn::install(row.presentation);
+    MAXNBREV = row.max_steps;
+    MAXLENGTHREV = row.max_word;
+    for (int trial = 0; trial < 12; ++trial) {
+      const std::string u = random_positive(gen, row.letters, row.max_length);
+      SCOPED_TRACE(u);
+      for (const bool left : {true, false}) {
+        reversing_escaped = false;
+        staged_divisors_enabled = false;
+        const STRING_LIST plain = left ? ALLLEFTDIV(u) : ALLRIGHTDIV(u);
+        const bool plain_escaped = reversing_escaped;
+        staged_divisors_enabled = true;
+        reversing_escaped = false;
+        const STRING_LIST staged = left ? ALLLEFTDIV(u) : ALLRIGHTDIV(u);
+        EXPECT_EQ(entries(staged), entries(plain));
+        EXPECT_EQ(staged.S, plain.S);
+        EXPECT_EQ(reversing_escaped, plain_escaped);
+      }
     }
   }
 }

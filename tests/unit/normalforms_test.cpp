@@ -233,6 +233,52 @@ TEST_F(NormalForms, FormsThroughTheInstalledSimpleElements) {
   EXPECT_EQ(SYMNF("aB"), "BA|ba");  // a·b⁻¹ = (ab)⁻¹·ba
 }
 
+// Normal forms computed with what heads learnt from earlier words, and those
+// remembered whole, are those computed afresh, escapes included: the rows
+// share their words, so the later rows meet words remembered under other
+// limits, which must not be handed back.
+TEST_F(NormalForms, RememberedFormsEqualFreshOnes) {
+  struct Row {
+    const char* name;
+    std::string code;
+    int32_t max_steps;
+    int32_t max_word;
+  };
+  const std::vector<Row> rows = {
+      {"A2tilde", kA2tilde, 1000, 1000},
+      {"A2tilde, tight steps", kA2tilde, 6, 1000},
+      {"A2tilde, tight length", kA2tilde, 1000, 9},
+      {"4-strand braids", kBraids4, 1000, 1000},
+      {"4-strand braids, tight steps", kBraids4, 12, 1000},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.code != THEREL) install(row.code, "PG");
+    MAXNBREV = row.max_steps;
+    MAXLENGTHREV = row.max_word;
+    // A copy of the list is not the installed one: its heads start afresh.
+    const STRING_LIST copy = LEFTSIMPLELIST;
+    // The simple tables are rebuilt for new limits on their first use, with
+    // reversings of their own: done before the words are compared.
+    GREEDYNF("a", copy);
+    std::mt19937 gen(7);
+    for (int trial = 0; trial < 60; ++trial) {
+      // Few short words, so that most come back.
+      const std::string u = random_positive(gen, "abc", 1 + trial % 9);
+      SCOPED_TRACE(u);
+      reversing_escaped = false;
+      const std::string fresh = u.empty() ? "1" : GREEDYNF(u, copy);
+      const bool fresh_escaped = reversing_escaped;
+      reversing_escaped = false;
+      EXPECT_EQ(NF(u), fresh);
+      EXPECT_EQ(reversing_escaped, fresh_escaped);
+      reversing_escaped = false;
+      EXPECT_EQ(remembered_nf(u), fresh);
+      EXPECT_EQ(reversing_escaped, fresh_escaped);
+    }
+  }
+}
+
 TEST_F(NormalForms, WordsComeBackUnchangedWithoutUsableSimpleElements) {
   INSTALLPRESENTATION(kBraids4, "PG");
   const STRING_LIST installed = LEFTSIMPLELIST;

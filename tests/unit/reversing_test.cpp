@@ -167,6 +167,30 @@ TEST_F(Reversing, EngineAgreesWithTheLiteralAlgorithm) {
         }
         EXPECT_EQ(NBREV, st.nbrev);
       }
+      // The two-word forms and the tests built on them reverse u⁻¹·v and
+      // v·u⁻¹ for positive u and v, the same way.
+      std::string u, v;
+      for (const char c : w) {
+        if (ISPOSLETTER(c))
+          u.push_back(c);
+        else
+          v.push_back(INVCHAR(c));
+      }
+      for (const bool right : {false, true}) {
+        std::string lu, lv, uu, vv;
+        const Literal expected =
+            literal_reverse(right ? INVSTR(u) + v : v + INVSTR(u), right, lu, lv);
+        if (right)
+          RIGHTREVV(u, v, uu, vv);
+        else
+          LEFTREVV(u, v, uu, vv);
+        EXPECT_EQ(uu, lu) << u << " " << v;
+        EXPECT_EQ(vv, lv) << u << " " << v;
+        EXPECT_EQ(REVCONC, expected.conc);
+        EXPECT_EQ(NBREV, expected.nbrev);
+        EXPECT_EQ(right ? LEFTDIV(u, v) : RIGHTDIV(u, v), lu.empty());
+        EXPECT_EQ(right ? RIGHTCOMP(u, v) : LEFTCOMP(u, v), right ? lv : lu);
+      }
     }
   }
 }
