@@ -32,6 +32,188 @@ bool all_positive(const STRING_LIST& L) {
   return true;
 }
 
+// ---- Reversing a pair one letter at a time.
+//
+// Without refused steps, a reversing has one possible outcome: its factors
+// never overlap, so whatever the order of the steps the same cells are met
+// and the same word is reached. The engine rewrites the leftmost factor
+// first, which on the right side finishes y⁻¹·c (giving x·y'⁻¹) before it
+// touches the letters after c, and then goes on with y'⁻¹ and those letters,
+// x staying in front; on the left side it finishes z·p⁻¹ (giving z'⁻¹·w)
+// before the letters of the negative word after p⁻¹. Such a step of one
+// word against one letter, a "column", recurs across the pairs of a closure:
+// each is reversed once and looked up afterwards. A pair put together from
+// its columns is what the reversing of the whole pair gives provided that
+// reversing cannot pass the escape limits: its steps are those of its
+// columns, and while a column runs the word holds what earlier columns
+// left in front, the column's own word, which no step lengthens by more
+// than the longest relation allows, and the letters still to come.
+constexpr size_t kMaxColumnWords = 200000;
+
+// What a column gives: a move, or one of these.
+constexpr int32_t kUnknown = -1;    // not reversed yet
+constexpr int32_t kNoEnd = -2;      // failed or passed the step limit: no pair through it completes
+constexpr int32_t kUndecided = -3;  // passed the length limit, or no room for its word
+
+struct column_move {
+  std::string x;  // the letters the column adds to the result
+  int32_t to;     // the word the column leaves
+  int32_t steps;
+};
+
+// The columns of one side, between words numbered in order of discovery.
+struct column_table {
+  bool usable = false;
+  bool right = true;
+  size_t gens = 0;
+  int64_t growth = 0;  // most letters one step adds
+  std::unordered_map<std::string, int32_t> ids;
+  std::vector<std::string> words;
+  std::vector<char> known;    // the word is remembered as equivalent to an entry
+  std::vector<int32_t> next;  // [id·gens + k]: a move index, or kUnknown, kNoEnd, kUndecided
+  std::vector<column_move> moves;
+  std::vector<int32_t> path;  // the moves of the last walk
+  std::vector<int32_t> back;  // the moves of the last walk the other way
+};
+
+// The most letters one reversing step adds under the tables (at least 0).
+int64_t step_growth() {
+  int64_t most = 0;
+  for (const char s : THEGEN)
+    for (const char t : THEGEN)
+      if (s != t && !is_failure(COMP[s][t]))
+        most = std::max<int64_t>(most,
+                                 static_cast<int64_t>(COMP[s][t].size() + COMP[t][s].size()) - 2);
+  return most;
+}
+
+void prepare_columns(column_table& T, bool RIGHT) {
+  // Refused steps depend on the letters around a factor, not on the factor alone.
+  T.usable = !ARTINALLEXP3 && !THEGEN.empty();
+  T.right = RIGHT;
+  T.gens = THEGEN.size();
+  T.growth = step_growth();
+}
+
+// The number of word Y, or kUndecided when the table is full.
+int32_t column_word(column_table& T, const std::string& Y) {
+  if (!T.usable) return kUndecided;
+  if (const auto found = T.ids.find(Y); found != T.ids.end()) return found->second;
+  if (T.words.size() >= kMaxColumnWords) return kUndecided;
+  const auto id = static_cast<int32_t>(T.words.size());
+  T.ids.emplace(Y, id);
+  T.words.push_back(Y);
+  T.known.push_back(0);
+  T.next.resize(T.next.size() + T.gens, kUnknown);
+  return id;
+}
+
+// Reverses the column of word ID and generator number K: on the right
+// side ID⁻¹·g, on the left side ID·g⁻¹. That reversing is extra work the
+// pair's own reversing does not do on its own: the sticky escape flag and
+// the step counters are left as they were.
+int32_t reverse_column(column_table& T, int32_t ID, size_t K) {
+  const bool escaped = reversing_escaped;
+  const int32_t steps = NBREV;
+  const char conclusion = REVCONC;
+  const std::string y = T.words[static_cast<size_t>(ID)];
+  const std::string g(1, THEGEN[K]);
+  std::string uu, vv, added, left;
+  if (T.right) {
+    RIGHTREVV(y, g, uu, vv);  // y·vv ≡ g·uu: y⁻¹·g becomes vv·uu⁻¹
+    added = vv;
+    left = uu;
+  } else {
+    LEFTREVV(g, y, uu, vv);  // uu·y ≡ vv·g: y·g⁻¹ becomes uu⁻¹·vv
+    added = uu;
+    left = vv;
+  }
+  int32_t result = kUndecided;
+  if (REVCONC == 'R') {
+    const int32_t to = column_word(T, left);
+    if (to >= 0) {
+      result = static_cast<int32_t>(T.moves.size());
+      T.moves.push_back(column_move{added, to, NBREV});
+    }
+  } else if (REVCONC == '$' || NBREV > MAXNBREV) {
+    result = kNoEnd;
+  }
+  reversing_escaped = escaped;
+  NBREV = steps;
+  REVCONC = conclusion;
+  return result;
+}
+
+enum class pair_outcome { done, no_end, unknown };
+
+struct walk_result {
+  pair_outcome outcome = pair_outcome::unknown;
+  int32_t end = -1;  // the word left at the end
+  int64_t steps = 0;
+  int64_t added = 0;  // letters added
+};
+
+// Walks word ID through the generators of LETTERS, first to last on the
+// right side (ID⁻¹·LETTERS), last to first on the left (LETTERS·ID⁻¹...
+// read as in LEFTREVV(LETTERS, ID)), recording the moves in T.path. With
+// CERTIFY, done means the engine's own reversing of that word completes
+// within the escape limits; without, only that every column completes.
+walk_result walk(column_table& T, const CHAR_INDEXED<int32_t>& POSITION, int32_t ID,
+                 const std::string& LETTERS, bool CERTIFY, std::vector<int32_t>& PATH) {
+  walk_result r;
+  PATH.clear();
+  if (ID < 0) return r;
+  const size_t n = LETTERS.size();
+  for (size_t i = 0; i < n; ++i) {
+    const char c = T.right ? LETTERS[i] : LETTERS[n - 1 - i];
+    const int32_t k = POSITION[c] - 1;
+    if (k < 0) return r;
+    const size_t slot = static_cast<size_t>(ID) * T.gens + static_cast<size_t>(k);
+    if (T.next[slot] == kUnknown) {
+      const int32_t move = reverse_column(T, ID, static_cast<size_t>(k));
+      T.next[slot] = move;
+    }
+    const int32_t move = T.next[slot];
+    if (move == kNoEnd) {
+      r.outcome = pair_outcome::no_end;
+      return r;
+    }
+    if (move < 0) return r;
+    const column_move& m = T.moves[static_cast<size_t>(move)];
+    r.steps += m.steps;
+    if (CERTIFY) {
+      if (r.steps > MAXNBREV) {
+        r.outcome = pair_outcome::no_end;
+        return r;
+      }
+      const int64_t longest = r.added +
+                              static_cast<int64_t>(T.words[static_cast<size_t>(ID)].size()) + 1 +
+                              m.steps * T.growth + static_cast<int64_t>(n - 1 - i);
+      if (longest > MAXLENGTHREV) return r;
+    }
+    r.added += static_cast<int64_t>(m.x.size());
+    PATH.push_back(move);
+    ID = m.to;
+  }
+  r.outcome = pair_outcome::done;
+  r.end = ID;
+  return r;
+}
+
+// The letters that the moves of PATH added, in the order of the word they
+// belong to.
+std::string walked_letters(const column_table& T, const std::vector<int32_t>& PATH,
+                           int64_t LENGTH) {
+  std::string w;
+  w.reserve(static_cast<size_t>(LENGTH));
+  if (T.right) {
+    for (const int32_t m : PATH) w += T.moves[static_cast<size_t>(m)].x;
+  } else {
+    for (auto it = PATH.rbegin(); it != PATH.rend(); ++it) w += T.moves[static_cast<size_t>(*it)].x;
+  }
+  return w;
+}
+
 using form = letter_balance;  // one coefficient per generator, THEGEN order
 
 // Words remembered at most; past that, words are compared as if new (the
@@ -55,6 +237,12 @@ struct keyed_list {
   std::unordered_map<std::string, int32_t> literal;
   std::vector<std::vector<int32_t>> ends;
   std::unordered_set<uint64_t> escaped;
+  // Columns of both sides: the closure's pairs use those of its side, the
+  // equivalence tests both.
+  column_table right_columns;
+  column_table left_columns;
+  std::vector<int32_t> right_word;  // [entry]: its number among the right columns' words
+  std::vector<int32_t> left_word;
 };
 
 uint64_t pair_key(int32_t P, int32_t Q) {
@@ -92,6 +280,8 @@ void prepare_keys(keyed_list& K) {
   K.forms = invariant_forms();
   for (size_t i = 0; i < THEGEN.size(); ++i) K.position[THEGEN[i]] = static_cast<int32_t>(i) + 1;
   K.by_length = HOMOGENEOUS;
+  prepare_columns(K.right_columns, true);
+  prepare_columns(K.left_columns, false);
 }
 
 // The values of W on the invariant forms (a negative letter counts −1 for
@@ -113,13 +303,43 @@ std::string bucket_of(const keyed_list& K, const std::string& W) {
   return std::string(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(int64_t));
 }
 
+// EQUIV(W, entry I) from the columns when they settle it, WID being the
+// number of W among the right columns' words; the same answer, escape flag
+// included: W⁻¹·X is right-reversed to N·D⁻¹, which is left-reversed, and
+// the words are equivalent exactly when nothing is left.
+bool equivalent(keyed_list& K, const std::string& W, int32_t WID, int32_t I) {
+  const std::string& x = K.S.V[static_cast<size_t>(I)];
+  if (HOMOGENEOUS && W.size() != x.size() && ISPOSSTR(W) && ISPOSSTR(x)) return false;
+  if (letters_tell_apart(W, x, false)) return false;
+  column_table& right = K.right_columns;
+  column_table& left = K.left_columns;
+  walk_result r = walk(right, K.position, WID, x, true, right.path);
+  if (r.outcome == pair_outcome::done) {
+    const std::string& d = right.words[static_cast<size_t>(r.end)];
+    if (d.empty() && r.added == 0) return true;
+    const int32_t n = column_word(left, walked_letters(right, right.path, r.added));
+    r = walk(left, K.position, n, d, true, left.path);
+    if (r.outcome == pair_outcome::done)
+      return r.added == 0 && left.words[static_cast<size_t>(r.end)].empty();
+  }
+  // A reversing that cannot complete gives false; run on its own it could
+  // only raise the escape flag, which is then already raised.
+  if (r.outcome == pair_outcome::no_end && reversing_escaped) return false;
+  return EQUIV(W, x);
+}
+
 // Appends W whatever the list holds; false when the list is full.
 bool keep(keyed_list& K, const std::string& W) {
   if (!list_append(K.S, W)) return false;
   note_ends(K, W);
   K.buckets[bucket_of(K, W)].push_back(K.S.L);
+  const int32_t id = column_word(K.right_columns, W);
+  K.right_word.resize(static_cast<size_t>(K.S.L) + 1, kUndecided);
+  K.left_word.resize(static_cast<size_t>(K.S.L) + 1, kUndecided);
+  K.right_word[static_cast<size_t>(K.S.L)] = id;
+  K.left_word[static_cast<size_t>(K.S.L)] = column_word(K.left_columns, W);
   // A word is equivalent to itself unless its reversing escapes.
-  if (K.known.size() < kMaxKnownWords && EQUIV(W, W)) K.known.emplace(W, K.S.L);
+  if (K.known.size() < kMaxKnownWords && equivalent(K, W, id, K.S.L)) K.known.emplace(W, K.S.L);
   return true;
 }
 
@@ -129,14 +349,24 @@ bool add(keyed_list& K, const std::string& W) {
   if (K.known.count(W) != 0) return true;
   const auto found = K.buckets.find(bucket_of(K, W));
   if (found != K.buckets.end()) {
+    const int32_t id = column_word(K.right_columns, W);
     for (const int32_t i : found->second) {
-      if (EQUIV(W, K.S.V[static_cast<size_t>(i)])) {
+      if (equivalent(K, W, id, i)) {
         if (K.known.size() < kMaxKnownWords) K.known.emplace(W, i);
         return true;
       }
     }
   }
   return keep(K, W);
+}
+
+// add for word ID of T, which remembers when the word is known.
+bool add_column_word(keyed_list& K, column_table& T, int32_t ID) {
+  if (T.known[static_cast<size_t>(ID)] != 0) return true;
+  const std::string w = T.words[static_cast<size_t>(ID)];  // add may add words to T
+  if (!add(K, w)) return false;
+  if (K.known.count(w) != 0) T.known[static_cast<size_t>(ID)] = 1;
+  return true;
 }
 
 enum class closure_op { right_lcm, left_lcm, right_comp, left_comp, none };
@@ -149,22 +379,56 @@ closure_op operation_of(const std::string& OPER) {
   return closure_op::none;
 }
 
+// The pair (P, Q) of a complement closure from the columns: false when they
+// do not settle it; else true with DONE false when the pair gives nothing,
+// and ADDED false when the list is full.
+bool combine_by_columns(keyed_list& K, bool RIGHT, int32_t P, int32_t Q, bool& DONE, bool& ADDED) {
+  column_table& T = RIGHT ? K.right_columns : K.left_columns;
+  const std::vector<int32_t>& word = RIGHT ? K.right_word : K.left_word;
+  const int32_t p = word[static_cast<size_t>(P)];
+  const int32_t q = word[static_cast<size_t>(Q)];
+  const std::string& sp = K.S.V[static_cast<size_t>(P)];
+  const std::string& sq = K.S.V[static_cast<size_t>(Q)];
+  // The right side walks SP through SQ and ends at u (SP·v ≡ SQ·u); the left
+  // side walks SQ through SP and ends at v (u·SQ ≡ v·SP). The other word is
+  // where the walk the other way ends.
+  const walk_result r =
+      RIGHT ? walk(T, K.position, p, sq, true, T.path) : walk(T, K.position, q, sp, true, T.path);
+  if (r.outcome == pair_outcome::no_end && reversing_escaped) {
+    // A pair that cannot complete gives nothing; its own reversing could
+    // only raise the escape flag, which is then already raised.
+    DONE = false;
+    return true;
+  }
+  if (r.outcome != pair_outcome::done) return false;
+  NBREV = static_cast<int32_t>(r.steps);
+  REVCONC = 'R';
+  const walk_result b =
+      RIGHT ? walk(T, K.position, q, sp, false, T.back) : walk(T, K.position, p, sq, false, T.back);
+  int32_t other = b.end;
+  if (b.outcome != pair_outcome::done) other = column_word(T, walked_letters(T, T.path, r.added));
+  const int32_t u = RIGHT ? r.end : other;
+  const int32_t v = RIGHT ? other : r.end;
+  DONE = true;
+  if (u < 0 || v < 0) return false;
+  ADDED = add_column_word(K, T, u) && add_column_word(K, T, v);
+  return true;
+}
+
 // Adds what the pair (P, Q) of the closure produces; false when the list is full.
 bool combine(keyed_list& K, closure_op op, int32_t P, const std::string& SP, int32_t Q) {
-  if (known_to_escape(K, P, Q)) return true;
+  if (op == closure_op::none || known_to_escape(K, P, Q)) return true;
+  const bool right = op == closure_op::right_lcm || op == closure_op::right_comp;
+  if (op == closure_op::right_comp || op == closure_op::left_comp) {
+    bool done = false, added = true;
+    if (combine_by_columns(K, right, P, Q, done, added)) return added;
+  }
   std::string u, v;
   const std::string& sq = K.S.V[static_cast<size_t>(Q)];
-  switch (op) {
-    case closure_op::right_lcm:
-    case closure_op::right_comp:
-      RIGHTREVV(SP, sq, u, v);  // SP·v ≡ sq·u
-      break;
-    case closure_op::left_lcm:
-    case closure_op::left_comp:
-      LEFTREVV(SP, sq, u, v);  // u·sq ≡ v·SP
-      break;
-    case closure_op::none: return true;
-  }
+  if (right)
+    RIGHTREVV(SP, sq, u, v);  // SP·v ≡ sq·u
+  else
+    LEFTREVV(SP, sq, u, v);  // u·sq ≡ v·SP
   if (u == "$") {
     // No common multiple: the pair gives nothing.
     if (REVCONC == 'E' && NBREV > MAXNBREV) K.escaped.insert(pair_key(P, Q));
