@@ -229,6 +229,12 @@ struct keyed_list {
   CHAR_INDEXED<int32_t> position;  // 1 + position in THEGEN, 0 for other characters
   bool by_length = false;          // homogeneous: APPEND compares equal lengths only
   std::unordered_map<std::string, std::vector<int32_t>> buckets;
+  // The same buckets split further by the reflection fingerprint: a new
+  // word is compared only with the entries of its finer bucket once the
+  // escape flag is raised (the tests skipped answer false, and could only
+  // raise that flag).
+  bool by_reflection = false;
+  std::unordered_map<std::string, std::vector<int32_t>> fine_buckets;
   std::unordered_map<std::string, int32_t> known;  // word -> an equivalent entry
   // Pairs whose reversing ran past the step limit, and for each entry the
   // entries that are literally its prefixes (right operations) or suffixes
@@ -280,6 +286,7 @@ void prepare_keys(keyed_list& K) {
   K.forms = invariant_forms();
   for (size_t i = 0; i < THEGEN.size(); ++i) K.position[THEGEN[i]] = static_cast<int32_t>(i) + 1;
   K.by_length = HOMOGENEOUS;
+  K.by_reflection = reflection_image_known();
   prepare_columns(K.right_columns, true);
   prepare_columns(K.left_columns, false);
 }
@@ -328,11 +335,20 @@ bool equivalent(keyed_list& K, const std::string& W, int32_t WID, int32_t I) {
   return EQUIV(W, x);
 }
 
+// bucket_of followed by the reflection fingerprint of W.
+std::string fine_bucket_of(const std::string& BUCKET, const std::string& W) {
+  std::string key = BUCKET;
+  append_key_number(key, static_cast<int64_t>(reflection_fingerprint(W)));
+  return key;
+}
+
 // Appends W whatever the list holds; false when the list is full.
 bool keep(keyed_list& K, const std::string& W) {
   if (!list_append(K.S, W)) return false;
   note_ends(K, W);
-  K.buckets[bucket_of(K, W)].push_back(K.S.L);
+  const std::string bucket = bucket_of(K, W);
+  K.buckets[bucket].push_back(K.S.L);
+  if (K.by_reflection) K.fine_buckets[fine_bucket_of(bucket, W)].push_back(K.S.L);
   const int32_t id = column_word(K.right_columns, W);
   K.right_word.resize(static_cast<size_t>(K.S.L) + 1, kUndecided);
   K.left_word.resize(static_cast<size_t>(K.S.L) + 1, kUndecided);
@@ -347,8 +363,11 @@ bool keep(keyed_list& K, const std::string& W) {
 // full and W would have been added.
 bool add(keyed_list& K, const std::string& W) {
   if (K.known.count(W) != 0) return true;
-  const auto found = K.buckets.find(bucket_of(K, W));
-  if (found != K.buckets.end()) {
+  const std::string bucket = bucket_of(K, W);
+  const bool fine = K.by_reflection && reversing_escaped;
+  auto& buckets = fine ? K.fine_buckets : K.buckets;
+  const auto found = buckets.find(fine ? fine_bucket_of(bucket, W) : bucket);
+  if (found != buckets.end()) {
     const int32_t id = column_word(K.right_columns, W);
     for (const int32_t i : found->second) {
       if (equivalent(K, W, id, i)) {
