@@ -8,9 +8,17 @@
 // changes a linear form on letter counts that every relation balances (the
 // length of homogeneous relations, the weight of the noetherianity check, and
 // all the others), so equivalent words agree on all of them and a new word is
-// compared only with the entries that do; and equivalence is a fixed
+// compared only with the entries that do; the same holds for the product of
+// the reflections of an Artin presentation; and equivalence is a fixed
 // function of the two words while the presentation stays installed, so a
 // word met again is settled by one look-up.
+//
+// A test skipped that way answers false whatever happens, but its reversing
+// could have stopped at an escape limit, raising reversing_escaped. Nothing
+// reads what an installation leaves in that flag: every dialogue that warns
+// about escapes lowers the flag before it computes, the dialogues that
+// install a presentation in passing put back their own value or lower it
+// afterwards, and the closures' results do not depend on it.
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
@@ -55,10 +63,15 @@ constexpr int32_t kUnknown = -1;    // not reversed yet
 constexpr int32_t kNoEnd = -2;      // failed or passed the step limit: no pair through it completes
 constexpr int32_t kUndecided = -3;  // passed the length limit, or no room for its word
 
+// A column of a word and a generator, once reversed: the word it leaves
+// (or kUnknown, kNoEnd, kUndecided), its steps, and the letters it adds,
+// which are kept in the table's pool.
 struct column_move {
-  std::string x;  // the letters the column adds to the result
-  int32_t to;     // the word the column leaves
-  int32_t steps;
+  int32_t to = kUnknown;
+  int32_t steps = 0;
+  int32_t from_length = 0;  // letters of the word it starts from
+  uint32_t x_begin = 0;
+  uint32_t x_length = 0;
 };
 
 // The columns of one side, between words numbered in order of discovery.
@@ -69,11 +82,11 @@ struct column_table {
   int64_t growth = 0;  // most letters one step adds
   std::unordered_map<std::string, int32_t> ids;
   std::vector<std::string> words;
-  std::vector<char> known;    // the word is remembered as equivalent to an entry
-  std::vector<int32_t> next;  // [id·gens + k]: a move index, or kUnknown, kNoEnd, kUndecided
-  std::vector<column_move> moves;
-  std::vector<int32_t> path;  // the moves of the last walk
-  std::vector<int32_t> back;  // the moves of the last walk the other way
+  std::vector<char> known;        // the word is remembered as equivalent to an entry
+  std::vector<column_move> next;  // [id·gens + k]
+  std::string pool;               // the letters the moves add
+  std::vector<size_t> path;       // the columns of the last walk
+  std::vector<size_t> back;       // the columns of the last walk the other way
 };
 
 // The most letters one reversing step adds under the tables (at least 0).
@@ -104,7 +117,9 @@ int32_t column_word(column_table& T, const std::string& Y) {
   T.ids.emplace(Y, id);
   T.words.push_back(Y);
   T.known.push_back(0);
-  T.next.resize(T.next.size() + T.gens, kUnknown);
+  column_move unknown;
+  unknown.from_length = static_cast<int32_t>(Y.size());
+  T.next.resize(T.next.size() + T.gens, unknown);
   return id;
 }
 
@@ -112,7 +127,7 @@ int32_t column_word(column_table& T, const std::string& Y) {
 // side ID⁻¹·g, on the left side ID·g⁻¹. That reversing is extra work the
 // pair's own reversing does not do on its own: the sticky escape flag and
 // the step counters are left as they were.
-int32_t reverse_column(column_table& T, int32_t ID, size_t K) {
+void reverse_column(column_table& T, int32_t ID, size_t K) {
   const bool escaped = reversing_escaped;
   const int32_t steps = NBREV;
   const char conclusion = REVCONC;
@@ -128,20 +143,22 @@ int32_t reverse_column(column_table& T, int32_t ID, size_t K) {
     added = uu;
     left = vv;
   }
-  int32_t result = kUndecided;
+  int32_t to = kUndecided;
   if (REVCONC == 'R') {
-    const int32_t to = column_word(T, left);
-    if (to >= 0) {
-      result = static_cast<int32_t>(T.moves.size());
-      T.moves.push_back(column_move{added, to, NBREV});
-    }
+    to = column_word(T, left);
   } else if (REVCONC == '$' || NBREV > MAXNBREV) {
-    result = kNoEnd;
+    to = kNoEnd;
   }
+  const int32_t column_steps = NBREV;
+  column_move& m = T.next[static_cast<size_t>(ID) * T.gens + K];  // after column_word grew T.next
+  m.to = to;
+  m.steps = column_steps;
+  m.x_begin = static_cast<uint32_t>(T.pool.size());
+  m.x_length = static_cast<uint32_t>(added.size());
+  T.pool += added;
   reversing_escaped = escaped;
   NBREV = steps;
   REVCONC = conclusion;
-  return result;
 }
 
 enum class pair_outcome { done, no_end, unknown };
@@ -155,11 +172,11 @@ struct walk_result {
 
 // Walks word ID through the generators of LETTERS, first to last on the
 // right side (ID⁻¹·LETTERS), last to first on the left (LETTERS·ID⁻¹...
-// read as in LEFTREVV(LETTERS, ID)), recording the moves in T.path. With
+// read as in LEFTREVV(LETTERS, ID)), recording its columns in PATH. With
 // CERTIFY, done means the engine's own reversing of that word completes
 // within the escape limits; without, only that every column completes.
 walk_result walk(column_table& T, const CHAR_INDEXED<int32_t>& POSITION, int32_t ID,
-                 const std::string& LETTERS, bool CERTIFY, std::vector<int32_t>& PATH) {
+                 const std::string& LETTERS, bool CERTIFY, std::vector<size_t>& PATH) {
   walk_result r;
   PATH.clear();
   if (ID < 0) return r;
@@ -169,30 +186,25 @@ walk_result walk(column_table& T, const CHAR_INDEXED<int32_t>& POSITION, int32_t
     const int32_t k = POSITION[c] - 1;
     if (k < 0) return r;
     const size_t slot = static_cast<size_t>(ID) * T.gens + static_cast<size_t>(k);
-    if (T.next[slot] == kUnknown) {
-      const int32_t move = reverse_column(T, ID, static_cast<size_t>(k));
-      T.next[slot] = move;
-    }
-    const int32_t move = T.next[slot];
-    if (move == kNoEnd) {
+    if (T.next[slot].to == kUnknown) reverse_column(T, ID, static_cast<size_t>(k));
+    const column_move& m = T.next[slot];
+    if (m.to == kNoEnd) {
       r.outcome = pair_outcome::no_end;
       return r;
     }
-    if (move < 0) return r;
-    const column_move& m = T.moves[static_cast<size_t>(move)];
+    if (m.to < 0) return r;
     r.steps += m.steps;
     if (CERTIFY) {
       if (r.steps > MAXNBREV) {
         r.outcome = pair_outcome::no_end;
         return r;
       }
-      const int64_t longest = r.added +
-                              static_cast<int64_t>(T.words[static_cast<size_t>(ID)].size()) + 1 +
-                              m.steps * T.growth + static_cast<int64_t>(n - 1 - i);
+      const int64_t longest =
+          r.added + m.from_length + 1 + m.steps * T.growth + static_cast<int64_t>(n - 1 - i);
       if (longest > MAXLENGTHREV) return r;
     }
-    r.added += static_cast<int64_t>(m.x.size());
-    PATH.push_back(move);
+    r.added += m.x_length;
+    PATH.push_back(slot);
     ID = m.to;
   }
   r.outcome = pair_outcome::done;
@@ -200,16 +212,19 @@ walk_result walk(column_table& T, const CHAR_INDEXED<int32_t>& POSITION, int32_t
   return r;
 }
 
-// The letters that the moves of PATH added, in the order of the word they
+// The letters that the columns of PATH added, in the order of the word they
 // belong to.
-std::string walked_letters(const column_table& T, const std::vector<int32_t>& PATH,
-                           int64_t LENGTH) {
+std::string walked_letters(const column_table& T, const std::vector<size_t>& PATH, int64_t LENGTH) {
   std::string w;
   w.reserve(static_cast<size_t>(LENGTH));
+  const auto append = [&](size_t slot) {
+    const column_move& m = T.next[slot];
+    w.append(T.pool, m.x_begin, m.x_length);
+  };
   if (T.right) {
-    for (const int32_t m : PATH) w += T.moves[static_cast<size_t>(m)].x;
+    for (const size_t slot : PATH) append(slot);
   } else {
-    for (auto it = PATH.rbegin(); it != PATH.rend(); ++it) w += T.moves[static_cast<size_t>(*it)].x;
+    for (auto it = PATH.rbegin(); it != PATH.rend(); ++it) append(*it);
   }
   return w;
 }
@@ -229,12 +244,9 @@ struct keyed_list {
   CHAR_INDEXED<int32_t> position;  // 1 + position in THEGEN, 0 for other characters
   bool by_length = false;          // homogeneous: APPEND compares equal lengths only
   std::unordered_map<std::string, std::vector<int32_t>> buckets;
-  // The same buckets split further by the reflection fingerprint: a new
-  // word is compared only with the entries of its finer bucket once the
-  // escape flag is raised (the tests skipped answer false, and could only
-  // raise that flag).
+  // With reflection images, buckets are split further by the fingerprint
+  // of the image: the entries of other buckets answer false.
   bool by_reflection = false;
-  std::unordered_map<std::string, std::vector<int32_t>> fine_buckets;
   std::unordered_map<std::string, int32_t> known;  // word -> an equivalent entry
   // Pairs whose reversing ran past the step limit, and for each entry the
   // entries that are literally its prefixes (right operations) or suffixes
@@ -292,10 +304,11 @@ void prepare_keys(keyed_list& K) {
 }
 
 // The values of W on the invariant forms (a negative letter counts −1 for
-// its generator), and its length under homogeneous relations, as bytes.
+// its generator), its length under homogeneous relations and the
+// fingerprint of its reflection image when there is one, as bytes.
 std::string bucket_of(const keyed_list& K, const std::string& W) {
   std::vector<int64_t> values;
-  values.reserve(K.forms.size() + 1);
+  values.reserve(K.forms.size() + 2);
   if (K.by_length) values.push_back(static_cast<int64_t>(W.size()));
   if (!K.forms.empty()) {
     std::vector<int64_t> count(THEGEN.size(), 0);
@@ -307,6 +320,7 @@ std::string bucket_of(const keyed_list& K, const std::string& W) {
     for (const form& f : K.forms)
       values.push_back(std::inner_product(f.begin(), f.end(), count.begin(), int64_t{0}));
   }
+  if (K.by_reflection) values.push_back(static_cast<int64_t>(reflection_fingerprint(W)));
   return std::string(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(int64_t));
 }
 
@@ -335,20 +349,11 @@ bool equivalent(keyed_list& K, const std::string& W, int32_t WID, int32_t I) {
   return EQUIV(W, x);
 }
 
-// bucket_of followed by the reflection fingerprint of W.
-std::string fine_bucket_of(const std::string& BUCKET, const std::string& W) {
-  std::string key = BUCKET;
-  append_key_number(key, static_cast<int64_t>(reflection_fingerprint(W)));
-  return key;
-}
-
 // Appends W whatever the list holds; false when the list is full.
 bool keep(keyed_list& K, const std::string& W) {
   if (!list_append(K.S, W)) return false;
   note_ends(K, W);
-  const std::string bucket = bucket_of(K, W);
-  K.buckets[bucket].push_back(K.S.L);
-  if (K.by_reflection) K.fine_buckets[fine_bucket_of(bucket, W)].push_back(K.S.L);
+  K.buckets[bucket_of(K, W)].push_back(K.S.L);
   const int32_t id = column_word(K.right_columns, W);
   K.right_word.resize(static_cast<size_t>(K.S.L) + 1, kUndecided);
   K.left_word.resize(static_cast<size_t>(K.S.L) + 1, kUndecided);
@@ -363,11 +368,8 @@ bool keep(keyed_list& K, const std::string& W) {
 // full and W would have been added.
 bool add(keyed_list& K, const std::string& W) {
   if (K.known.count(W) != 0) return true;
-  const std::string bucket = bucket_of(K, W);
-  const bool fine = K.by_reflection && reversing_escaped;
-  auto& buckets = fine ? K.fine_buckets : K.buckets;
-  const auto found = buckets.find(fine ? fine_bucket_of(bucket, W) : bucket);
-  if (found != buckets.end()) {
+  const auto found = K.buckets.find(bucket_of(K, W));
+  if (found != K.buckets.end()) {
     const int32_t id = column_word(K.right_columns, W);
     for (const int32_t i : found->second) {
       if (equivalent(K, W, id, i)) {

@@ -235,7 +235,8 @@ void record_reflections() {
       uint64_t second = static_cast<uint64_t>(-2);
       if (!is_failure(COMP[s][t])) {
         const size_t m = COMP[s][t].size() + 1;
-        if (COMP[s][t] != alternating(t, s, m - 1) || COMP[t][s] != alternating(s, t, m - 1)) return;
+        if (COMP[s][t] != alternating(t, s, m - 1) || COMP[t][s] != alternating(s, t, m - 1))
+          return;
         if (m != 2 && m != 3 && m != 4 && m != 6) return;
         // The products 0·0, (−1)·(−1), (−1)·(−2) and (−1)·(−3).
         first = m == 2 ? 0 : static_cast<uint64_t>(-1);
