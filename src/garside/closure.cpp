@@ -45,23 +45,27 @@ bool all_positive(const STRING_LIST& L) {
 // Without refused steps, a reversing has one possible outcome: its factors
 // never overlap, so whatever the order of the steps the same cells are met
 // and the same word is reached. The engine rewrites the leftmost factor
-// first, which on the right side finishes y⁻¹·c (giving x·y'⁻¹) before it
-// touches the letters after c, and then goes on with y'⁻¹ and those letters,
-// x staying in front; on the left side it finishes z·p⁻¹ (giving z'⁻¹·w)
-// before the letters of the negative word after p⁻¹. Such a step of one
-// word against one letter, a "column", recurs across the pairs of a closure:
-// each is reversed once and looked up afterwards. A pair put together from
-// its columns is what the reversing of the whole pair gives provided that
-// reversing cannot pass the escape limits: its steps are those of its
-// columns, and while a column runs the word holds what earlier columns
-// left in front, the column's own word, which no step lengthens by more
-// than the longest relation allows, and the letters still to come.
+// first. On the right side, in y⁻¹·c·w, that finishes y⁻¹·c (giving x·y'⁻¹)
+// before it touches w, and goes on with y'⁻¹·w, x staying in front; on the
+// left side, in z·p⁻¹·w⁻¹, it finishes z·p⁻¹ (giving z'⁻¹·y) before it
+// touches w⁻¹, and goes on with y·w⁻¹, z'⁻¹ staying in front. Such a
+// reversing of one word against one letter, a "column", recurs across the
+// pairs of a closure: each is reversed once and looked up afterwards.
+//
+// The whole reversing runs each column's steps in the column's own order,
+// with more letters around and more steps counted: a column that fails or
+// escapes makes it fail or escape. When every column completes, the whole
+// reversing gives the word put together from the columns provided it stays
+// within the escape limits: its steps are those of its columns, and while a
+// column runs the word holds what earlier columns left in front, the
+// column's own word, which no step lengthens by more than the longest
+// relation allows, and the letters still to come.
 constexpr size_t kMaxColumnWords = 200000;
 
 // What a column gives: a move, or one of these.
 constexpr int32_t kUnknown = -1;    // not reversed yet
-constexpr int32_t kNoEnd = -2;      // failed or passed the step limit: no pair through it completes
-constexpr int32_t kUndecided = -3;  // passed the length limit, or no room for its word
+constexpr int32_t kNoEnd = -2;      // failed or escaped: no walk through it completes
+constexpr int32_t kUndecided = -3;  // no room for its word
 
 // A column of a word and a generator, once reversed: the word it leaves
 // (or kUnknown, kNoEnd, kUndecided), its steps, and the letters it adds,
@@ -143,12 +147,7 @@ void reverse_column(column_table& T, int32_t ID, size_t K) {
     added = uu;
     left = vv;
   }
-  int32_t to = kUndecided;
-  if (REVCONC == 'R') {
-    to = column_word(T, left);
-  } else if (REVCONC == '$' || NBREV > MAXNBREV) {
-    to = kNoEnd;
-  }
+  const int32_t to = REVCONC == 'R' ? column_word(T, left) : kNoEnd;
   const int32_t column_steps = NBREV;
   column_move& m = T.next[static_cast<size_t>(ID) * T.gens + K];  // after column_word grew T.next
   m.to = to;
