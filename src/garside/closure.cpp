@@ -174,41 +174,76 @@ struct walk_result {
 // read as in LEFTREVV(LETTERS, ID)), recording its columns in PATH. With
 // CERTIFY, done means the engine's own reversing of that word completes
 // within the escape limits; without, only that every column completes.
+// A walk in progress: the word reached, the letters left, what it found.
+struct walker {
+  walker(int32_t ID, const std::string& LETTERS, bool CERTIFY, std::vector<size_t>& PATH)
+      : id(ID), letters(LETTERS), certify(CERTIFY), path(PATH) {}
+  int32_t id;
+  const std::string& letters;
+  bool certify;
+  std::vector<size_t>& path;
+  size_t i = 0;
+  bool active = true;
+  walk_result r;
+};
+
+// Walks one more letter; the walker stops when it is done or cannot go on.
+void advance(column_table& T, const CHAR_INDEXED<int32_t>& POSITION, walker& W) {
+  const size_t n = W.letters.size();
+  if (W.id < 0 || W.i == n) {
+    if (W.id >= 0) {
+      W.r.outcome = pair_outcome::done;
+      W.r.end = W.id;
+    }
+    W.active = false;
+    return;
+  }
+  const char c = T.right ? W.letters[W.i] : W.letters[n - 1 - W.i];
+  const int32_t k = POSITION[c] - 1;
+  W.active = false;
+  if (k < 0) return;
+  const size_t slot = static_cast<size_t>(W.id) * T.gens + static_cast<size_t>(k);
+  if (T.next[slot].to == kUnknown) reverse_column(T, W.id, static_cast<size_t>(k));
+  const column_move& m = T.next[slot];
+  if (m.to == kNoEnd) {
+    W.r.outcome = pair_outcome::no_end;
+    return;
+  }
+  if (m.to < 0) return;
+  W.r.steps += m.steps;
+  if (W.certify) {
+    if (W.r.steps > MAXNBREV) {
+      W.r.outcome = pair_outcome::no_end;
+      return;
+    }
+    const int64_t longest =
+        W.r.added + m.from_length + 1 + m.steps * T.growth + static_cast<int64_t>(n - 1 - W.i);
+    if (longest > MAXLENGTHREV) return;
+  }
+  W.r.added += m.x_length;
+  W.path.push_back(slot);
+  W.id = m.to;
+  ++W.i;
+  W.active = true;
+}
+
 walk_result walk(column_table& T, const CHAR_INDEXED<int32_t>& POSITION, int32_t ID,
                  const std::string& LETTERS, bool CERTIFY, std::vector<size_t>& PATH) {
-  walk_result r;
   PATH.clear();
-  if (ID < 0) return r;
-  const size_t n = LETTERS.size();
-  for (size_t i = 0; i < n; ++i) {
-    const char c = T.right ? LETTERS[i] : LETTERS[n - 1 - i];
-    const int32_t k = POSITION[c] - 1;
-    if (k < 0) return r;
-    const size_t slot = static_cast<size_t>(ID) * T.gens + static_cast<size_t>(k);
-    if (T.next[slot].to == kUnknown) reverse_column(T, ID, static_cast<size_t>(k));
-    const column_move& m = T.next[slot];
-    if (m.to == kNoEnd) {
-      r.outcome = pair_outcome::no_end;
-      return r;
-    }
-    if (m.to < 0) return r;
-    r.steps += m.steps;
-    if (CERTIFY) {
-      if (r.steps > MAXNBREV) {
-        r.outcome = pair_outcome::no_end;
-        return r;
-      }
-      const int64_t longest =
-          r.added + m.from_length + 1 + m.steps * T.growth + static_cast<int64_t>(n - 1 - i);
-      if (longest > MAXLENGTHREV) return r;
-    }
-    r.added += m.x_length;
-    PATH.push_back(slot);
-    ID = m.to;
+  walker w(ID, LETTERS, CERTIFY, PATH);
+  while (w.active) advance(T, POSITION, w);
+  return w.r;
+}
+
+// Two walks at once, a letter of each in turn: each letter is a look-up in
+// a large table, and the look-ups of two walks can be waited for together.
+void walk_both(column_table& T, const CHAR_INDEXED<int32_t>& POSITION, walker& A, walker& B) {
+  A.path.clear();
+  B.path.clear();
+  while (A.active || B.active) {
+    if (A.active) advance(T, POSITION, A);
+    if (B.active) advance(T, POSITION, B);
   }
-  r.outcome = pair_outcome::done;
-  r.end = ID;
-  return r;
 }
 
 // The letters that the columns of PATH added, in the order of the word they
@@ -412,8 +447,10 @@ bool combine_by_columns(keyed_list& K, bool RIGHT, int32_t P, int32_t Q, bool& D
   // The right side walks SP through SQ and ends at u (SP·v ≡ SQ·u); the left
   // side walks SQ through SP and ends at v (u·SQ ≡ v·SP). The other word is
   // where the walk the other way ends.
-  const walk_result r =
-      RIGHT ? walk(T, K.position, p, sq, true, T.path) : walk(T, K.position, q, sp, true, T.path);
+  walker certified = RIGHT ? walker{p, sq, true, T.path} : walker{q, sp, true, T.path};
+  walker back = RIGHT ? walker{q, sp, false, T.back} : walker{p, sq, false, T.back};
+  walk_both(T, K.position, certified, back);
+  const walk_result& r = certified.r;
   if (r.outcome == pair_outcome::no_end && reversing_escaped) {
     // A pair that cannot complete gives nothing; its own reversing could
     // only raise the escape flag, which is then already raised.
@@ -423,10 +460,9 @@ bool combine_by_columns(keyed_list& K, bool RIGHT, int32_t P, int32_t Q, bool& D
   if (r.outcome != pair_outcome::done) return false;
   NBREV = static_cast<int32_t>(r.steps);
   REVCONC = 'R';
-  const walk_result b =
-      RIGHT ? walk(T, K.position, q, sp, false, T.back) : walk(T, K.position, p, sq, false, T.back);
-  int32_t other = b.end;
-  if (b.outcome != pair_outcome::done) other = column_word(T, walked_letters(T, T.path, r.added));
+  int32_t other = back.r.end;
+  if (back.r.outcome != pair_outcome::done)
+    other = column_word(T, walked_letters(T, T.path, r.added));
   const int32_t u = RIGHT ? r.end : other;
   const int32_t v = RIGHT ? other : r.end;
   DONE = true;
