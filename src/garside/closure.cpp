@@ -74,7 +74,6 @@ struct column_move {
   int32_t to = kUnknown;
   int32_t steps = 0;
   int32_t from_length = 0;  // letters of the word it starts from
-  uint32_t x_begin = 0;
   uint32_t x_length = 0;
 };
 
@@ -88,9 +87,9 @@ struct column_table {
   std::vector<std::string> words;
   std::vector<char> known;        // the word is remembered as equivalent to an entry
   std::vector<column_move> next;  // [id·gens + k]
+  std::vector<uint32_t> x_begin;  // [id·gens + k]: where its letters start in the pool
   std::string pool;               // the letters the moves add
-  std::vector<size_t> path;       // the columns of the last walk
-  std::vector<size_t> back;       // the columns of the last walk the other way
+  std::vector<size_t> path;       // the columns of the last walk that recorded them
 };
 
 // The most letters one reversing step adds under the tables (at least 0).
@@ -124,6 +123,7 @@ int32_t column_word(column_table& T, const std::string& Y) {
   column_move unknown;
   unknown.from_length = static_cast<int32_t>(Y.size());
   T.next.resize(T.next.size() + T.gens, unknown);
+  T.x_begin.resize(T.next.size(), 0);
   return id;
 }
 
@@ -149,10 +149,11 @@ void reverse_column(column_table& T, int32_t ID, size_t K) {
   }
   const int32_t to = REVCONC == 'R' ? column_word(T, left) : kNoEnd;
   const int32_t column_steps = NBREV;
-  column_move& m = T.next[static_cast<size_t>(ID) * T.gens + K];  // after column_word grew T.next
+  const size_t slot = static_cast<size_t>(ID) * T.gens + K;
+  column_move& m = T.next[slot];  // after column_word grew T.next
   m.to = to;
   m.steps = column_steps;
-  m.x_begin = static_cast<uint32_t>(T.pool.size());
+  T.x_begin[slot] = static_cast<uint32_t>(T.pool.size());
   m.x_length = static_cast<uint32_t>(added.size());
   T.pool += added;
   reversing_escaped = escaped;
@@ -176,12 +177,14 @@ struct walk_result {
 // within the escape limits; without, only that every column completes.
 // A walk in progress: the word reached, the letters left, what it found.
 struct walker {
-  walker(int32_t ID, const std::string& LETTERS, bool CERTIFY, std::vector<size_t>& PATH)
-      : id(ID), letters(LETTERS), certify(CERTIFY), path(PATH) {}
+  walker(int32_t ID, const std::string& LETTERS, bool CERTIFY, std::vector<size_t>* PATH)
+      : id(ID), letters(LETTERS), certify(CERTIFY), path(PATH) {
+    if (path != nullptr) path->clear();
+  }
   int32_t id;
   const std::string& letters;
   bool certify;
-  std::vector<size_t>& path;
+  std::vector<size_t>* path;  // where the columns walked are recorded, if anywhere
   size_t i = 0;
   bool active = true;
   walk_result r;
@@ -221,7 +224,7 @@ void advance(column_table& T, const CHAR_INDEXED<int32_t>& POSITION, walker& W) 
     if (longest > MAXLENGTHREV) return;
   }
   W.r.added += m.x_length;
-  W.path.push_back(slot);
+  if (W.path != nullptr) W.path->push_back(slot);
   W.id = m.to;
   ++W.i;
   W.active = true;
@@ -229,8 +232,7 @@ void advance(column_table& T, const CHAR_INDEXED<int32_t>& POSITION, walker& W) 
 
 walk_result walk(column_table& T, const CHAR_INDEXED<int32_t>& POSITION, int32_t ID,
                  const std::string& LETTERS, bool CERTIFY, std::vector<size_t>& PATH) {
-  PATH.clear();
-  walker w(ID, LETTERS, CERTIFY, PATH);
+  walker w(ID, LETTERS, CERTIFY, &PATH);
   while (w.active) advance(T, POSITION, w);
   return w.r;
 }
@@ -238,8 +240,6 @@ walk_result walk(column_table& T, const CHAR_INDEXED<int32_t>& POSITION, int32_t
 // Two walks at once, a letter of each in turn: each letter is a look-up in
 // a large table, and the look-ups of two walks can be waited for together.
 void walk_both(column_table& T, const CHAR_INDEXED<int32_t>& POSITION, walker& A, walker& B) {
-  A.path.clear();
-  B.path.clear();
   while (A.active || B.active) {
     if (A.active) advance(T, POSITION, A);
     if (B.active) advance(T, POSITION, B);
@@ -252,8 +252,7 @@ std::string walked_letters(const column_table& T, const std::vector<size_t>& PAT
   std::string w;
   w.reserve(static_cast<size_t>(LENGTH));
   const auto append = [&](size_t slot) {
-    const column_move& m = T.next[slot];
-    w.append(T.pool, m.x_begin, m.x_length);
+    w.append(T.pool, T.x_begin[slot], T.next[slot].x_length);
   };
   if (T.right) {
     for (const size_t slot : PATH) append(slot);
@@ -447,8 +446,8 @@ bool combine_by_columns(keyed_list& K, bool RIGHT, int32_t P, int32_t Q, bool& D
   // The right side walks SP through SQ and ends at u (SP·v ≡ SQ·u); the left
   // side walks SQ through SP and ends at v (u·SQ ≡ v·SP). The other word is
   // where the walk the other way ends.
-  walker certified = RIGHT ? walker{p, sq, true, T.path} : walker{q, sp, true, T.path};
-  walker back = RIGHT ? walker{q, sp, false, T.back} : walker{p, sq, false, T.back};
+  walker certified = RIGHT ? walker(p, sq, true, nullptr) : walker(q, sp, true, nullptr);
+  walker back = RIGHT ? walker(q, sp, false, nullptr) : walker(p, sq, false, nullptr);
   walk_both(T, K.position, certified, back);
   const walk_result& r = certified.r;
   if (r.outcome == pair_outcome::no_end && reversing_escaped) {
@@ -461,8 +460,14 @@ bool combine_by_columns(keyed_list& K, bool RIGHT, int32_t P, int32_t Q, bool& D
   NBREV = static_cast<int32_t>(r.steps);
   REVCONC = 'R';
   int32_t other = back.r.end;
-  if (back.r.outcome != pair_outcome::done)
+  if (back.r.outcome != pair_outcome::done) {
+    // The letters the walk added, from its columns walked again.
+    if (RIGHT)
+      walk(T, K.position, p, sq, false, T.path);
+    else
+      walk(T, K.position, q, sp, false, T.path);
     other = column_word(T, walked_letters(T, T.path, r.added));
+  }
   const int32_t u = RIGHT ? r.end : other;
   const int32_t v = RIGHT ? other : r.end;
   DONE = true;
