@@ -21,6 +21,7 @@
 // afterwards, and the closures' results do not depend on it.
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <numeric>
 #include <unordered_map>
 #include <unordered_set>
@@ -83,7 +84,11 @@ struct column_table {
   bool right = true;
   size_t gens = 0;
   int64_t growth = 0;  // most letters one step adds
-  std::unordered_map<std::string, int32_t> ids;
+  // The numbers of the words by open addressing: slot_id holds a number or
+  // −1, slot_hash the hash of that word; the size is a power of 2 at least
+  // twice the number of words.
+  std::vector<int32_t> slot_id;
+  std::vector<uint64_t> slot_hash;
   std::vector<std::string> words;
   std::vector<char> known;        // the word is remembered as equivalent to an entry
   std::vector<column_move> next;  // [id·gens + k]
@@ -111,13 +116,42 @@ void prepare_columns(column_table& T, bool RIGHT) {
   T.growth = step_growth();
 }
 
+// The slot of word Y (hash H): where it is, or the empty slot where it goes.
+size_t word_slot(const column_table& T, const std::string& Y, uint64_t H) {
+  const size_t mask = T.slot_id.size() - 1;
+  size_t i = static_cast<size_t>(H) & mask;
+  while (T.slot_id[i] >= 0 &&
+         (T.slot_hash[i] != H || T.words[static_cast<size_t>(T.slot_id[i])] != Y))
+    i = (i + 1) & mask;
+  return i;
+}
+
+void grow_slots(column_table& T) {
+  const size_t size = std::max<size_t>(1024, T.slot_id.size() * 2);
+  std::vector<int32_t> ids(size, -1);
+  std::vector<uint64_t> hashes(size, 0);
+  for (size_t i = 0; i < T.slot_id.size(); ++i) {
+    if (T.slot_id[i] < 0) continue;
+    size_t j = static_cast<size_t>(T.slot_hash[i]) & (size - 1);
+    while (ids[j] >= 0) j = (j + 1) & (size - 1);
+    ids[j] = T.slot_id[i];
+    hashes[j] = T.slot_hash[i];
+  }
+  T.slot_id = std::move(ids);
+  T.slot_hash = std::move(hashes);
+}
+
 // The number of word Y, or kUndecided when the table is full.
 int32_t column_word(column_table& T, const std::string& Y) {
   if (!T.usable) return kUndecided;
-  if (const auto found = T.ids.find(Y); found != T.ids.end()) return found->second;
+  if (2 * (T.words.size() + 1) > T.slot_id.size()) grow_slots(T);
+  const uint64_t h = std::hash<std::string>{}(Y);
+  const size_t slot = word_slot(T, Y, h);
+  if (T.slot_id[slot] >= 0) return T.slot_id[slot];
   if (T.words.size() >= kMaxColumnWords) return kUndecided;
   const auto id = static_cast<int32_t>(T.words.size());
-  T.ids.emplace(Y, id);
+  T.slot_id[slot] = id;
+  T.slot_hash[slot] = h;
   T.words.push_back(Y);
   T.known.push_back(0);
   column_move unknown;
