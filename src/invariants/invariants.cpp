@@ -268,7 +268,8 @@ uint64_t reflection_fingerprint(const std::string& W) {
   // The matrix of the image, by rows, acting on the coordinates of v; each
   // letter multiplies it on the right by its reflection, which changes every
   // column j by −A[i][j] times column i (column i itself changes sign).
-  std::vector<uint64_t> m(n * n, 0);
+  thread_local std::vector<uint64_t> m;  // reused: one product per call
+  m.assign(n * n, 0);
   for (size_t i = 0; i < n; ++i) m[i * n + i] = 1;
   uint64_t other = 0;  // letters outside the generators, counted apart
   for (const char c : W) {
