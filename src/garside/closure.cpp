@@ -468,9 +468,8 @@ closure_op operation_of(const std::string& OPER) {
 }
 
 // The pair (P, Q) of a complement closure from the columns: false when they
-// do not settle it; else true with DONE false when the pair gives nothing,
-// and ADDED false when the list is full.
-bool combine_by_columns(keyed_list& K, bool RIGHT, int32_t P, int32_t Q, bool& DONE, bool& ADDED) {
+// do not settle it; else true, with ADDED false when the list is full.
+bool combine_by_columns(keyed_list& K, bool RIGHT, int32_t P, int32_t Q, bool& ADDED) {
   column_table& T = RIGHT ? K.right_columns : K.left_columns;
   const std::vector<int32_t>& word = RIGHT ? K.right_word : K.left_word;
   const int32_t p = word[static_cast<size_t>(P)];
@@ -487,7 +486,6 @@ bool combine_by_columns(keyed_list& K, bool RIGHT, int32_t P, int32_t Q, bool& D
   if (r.outcome == pair_outcome::no_end && reversing_escaped) {
     // A pair that cannot complete gives nothing; its own reversing could
     // only raise the escape flag, which is then already raised.
-    DONE = false;
     return true;
   }
   if (r.outcome != pair_outcome::done) return false;
@@ -504,7 +502,6 @@ bool combine_by_columns(keyed_list& K, bool RIGHT, int32_t P, int32_t Q, bool& D
   }
   const int32_t u = RIGHT ? r.end : other;
   const int32_t v = RIGHT ? other : r.end;
-  DONE = true;
   if (u < 0 || v < 0) return false;
   ADDED = add_column_word(K, T, u) && add_column_word(K, T, v);
   return true;
@@ -515,8 +512,8 @@ bool combine(keyed_list& K, closure_op op, int32_t P, const std::string& SP, int
   if (op == closure_op::none || known_to_escape(K, P, Q)) return true;
   const bool right = op == closure_op::right_lcm || op == closure_op::right_comp;
   if (op == closure_op::right_comp || op == closure_op::left_comp) {
-    bool done = false, added = true;
-    if (combine_by_columns(K, right, P, Q, done, added)) return added;
+    bool added = true;
+    if (combine_by_columns(K, right, P, Q, added)) return added;
   }
   std::string u, v;
   const std::string& sq = K.S.V[static_cast<size_t>(Q)];
