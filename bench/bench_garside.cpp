@@ -41,6 +41,28 @@ BENCHMARK(InstallCatalogued)
     ->DenseRange(0, static_cast<int>(std::size(kAnswers)) - 1)
     ->Unit(benchmark::kMillisecond);
 
+// The same installation for Coxeter codes outside the catalogue: F4, the
+// 6-strand braids, and E6 and the 7-strand braids, whose simple elements
+// pass the capacity of a list.
+constexpr const char* kCoxeterCodes[] = {"A322423", "A3222322323", "A322223222323322",
+                                         "A322223222322323"};
+
+void InstallCoxeter(benchmark::State& state) {
+  prepare();
+  const std::string code = kCoxeterCodes[state.range(0)];
+  const std::string relations = vorn::ARTINREL(code);
+  for (auto _ : state) {
+    vorn::THEREL = relations;
+    vorn::INSTALLPRESENTATION(relations, "PG");
+    benchmark::DoNotOptimize(vorn::RIGHTSIMPLELIST.L);
+  }
+  state.SetLabel(code + ", " + std::to_string(vorn::RIGHTSIMPLELIST.L) + " right-simple elements" +
+                 (vorn::GARINSTALLED.empty() ? ", lists full" : ""));
+}
+BENCHMARK(InstallCoxeter)
+    ->DenseRange(0, static_cast<int>(std::size(kCoxeterCodes)) - 1)
+    ->Unit(benchmark::kMillisecond);
+
 // The whole search through the candidate weights, for a presentation that
 // has none.
 void WeightSearchWithoutWeight(benchmark::State& state) {

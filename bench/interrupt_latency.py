@@ -26,7 +26,7 @@ GIVE_UP = 20.0  # seconds without "Interrupted." count as a failure
 
 # name, script (the main menu then reads Q), seconds before the signal
 WORKLOADS = [
-    ("closure: installing the 7-strand braids", "P\nA322223222322323\n", 2.0),
+    ("closure: installing A5tilde", "P\nA322233222322323\n", 2.0),
     ("menu A: all crosses, 4-strand braids, rays 3", "P\n4\nA\n3\n6\n1000\n", 2.0),
     ("menu B: random multifractions 10/4", "B\n10/4\n1000\n", 2.0),
     ("menu C: random multifractions 10/4", "C\n10/4\n1000\n", 2.0),

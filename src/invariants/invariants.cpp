@@ -36,6 +36,9 @@ struct recorded_facts {
   std::vector<letter_count> both_tables;
   bool generator_words = false;  // every complement is a word of generators
   EQUIVALENCE_KEYS classes;      // letter classes when every relation keeps the length
+  // The integers A[i][j] of the reflections (n×n, THEGEN order), when every
+  // relation is a braid relation of exponent 2, 3, 4 or 6.
+  std::vector<uint64_t> cartan;
 };
 
 recorded_facts facts;
@@ -209,12 +212,85 @@ bool witness_balances_both_tables() {
   return true;
 }
 
+// The word s·t·s·… of M letters.
+std::string alternating(char S, char T, size_t M) {
+  std::string w;
+  for (size_t i = 0; i < M; ++i) w.push_back(i % 2 == 0 ? S : T);
+  return w;
+}
+
+// Each relation s·t·s·… = t·s·t·… of M letters on each side holds between
+// the reflections s(v) = v − ⟨v, s⟩·α_s when the product of the two
+// integers relating s and t is 0, 1, 2 or 3 for M = 2, 3, 4 or 6; a pair
+// without relation may take any integers. Other relations: no table.
+void record_reflections() {
+  const size_t n = THEGEN.size();
+  std::vector<uint64_t> a(n * n, 0);
+  for (size_t i = 0; i < n; ++i) {
+    a[i * n + i] = 2;
+    for (size_t j = i + 1; j < n; ++j) {
+      const char s = THEGEN[i];
+      const char t = THEGEN[j];
+      uint64_t first = static_cast<uint64_t>(-2);
+      uint64_t second = static_cast<uint64_t>(-2);
+      if (!is_failure(COMP[s][t])) {
+        const size_t m = COMP[s][t].size() + 1;
+        if (COMP[s][t] != alternating(t, s, m - 1) || COMP[t][s] != alternating(s, t, m - 1))
+          return;
+        if (m != 2 && m != 3 && m != 4 && m != 6) return;
+        // The products 0·0, (−1)·(−1), (−1)·(−2) and (−1)·(−3).
+        first = m == 2 ? 0 : static_cast<uint64_t>(-1);
+        const int64_t other = m == 2 ? 0 : m == 3 ? 1 : m == 4 ? 2 : 3;
+        second = static_cast<uint64_t>(-other);
+      } else if (!is_failure(COMP[t][s])) {
+        return;
+      }
+      a[i * n + j] = first;
+      a[j * n + i] = second;
+    }
+  }
+  facts.cartan = std::move(a);
+}
+
 }  // namespace
 
 void append_key_number(std::string& KEY, int64_t N) {
   char bytes[sizeof N];
   std::memcpy(bytes, &N, sizeof N);
   KEY.append(bytes, sizeof N);
+}
+
+bool reflection_image_known() { return !facts.cartan.empty(); }
+
+uint64_t reflection_fingerprint(const std::string& W) {
+  const size_t n = THEGEN.size();
+  const std::vector<uint64_t>& a = facts.cartan;
+  // The matrix of the image, by rows, acting on the coordinates of v; each
+  // letter multiplies it on the right by its reflection, which changes every
+  // column j by −A[i][j] times column i (column i itself changes sign).
+  thread_local std::vector<uint64_t> m;  // reused: one product per call
+  m.assign(n * n, 0);
+  for (size_t i = 0; i < n; ++i) m[i * n + i] = 1;
+  uint64_t other = 0;  // letters outside the generators, counted apart
+  for (const char c : W) {
+    const size_t k = THEGEN.find(ISNEGLETTER(c) ? INVCHAR(c) : c);
+    if (k == std::string::npos) {
+      other = other * 31 + static_cast<unsigned char>(c) + 1;
+      continue;
+    }
+    for (size_t row = 0; row < n; ++row) {
+      uint64_t* r = &m[row * n];
+      const uint64_t pivot = r[k];
+      if (pivot == 0) continue;
+      for (size_t j = 0; j < n; ++j) r[j] -= a[k * n + j] * pivot;
+    }
+  }
+  uint64_t h = 1469598103934665603ULL ^ other;
+  for (const uint64_t x : m) {
+    h ^= x + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    h *= 1099511628211ULL;
+  }
+  return h;
 }
 
 void install_invariants() {
@@ -224,6 +300,7 @@ void install_invariants() {
   record_both_tables();
   record_letter_classes();
   record_relation_letters();
+  record_reflections();
 }
 
 const std::vector<letter_balance>& relation_balances() { return facts.balances; }

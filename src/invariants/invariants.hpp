@@ -84,6 +84,16 @@ uint64_t letter_bits(const std::string& W);
 // neither side.
 bool letters_tell_apart(const std::string& U, const std::string& V, bool DIVISOR);
 
+// When every relation is s·t·s·… = t·s·t·… with 2, 3, 4 or 6 letters on
+// each side, each generator acts on integer vectors as a reflection and the
+// braid relations hold between those: the product of a word's reflections
+// (a generator and its inverse letter giving the same one), computed modulo
+// 2^64, is then equal for equivalent words. reflection_fingerprint(W) is a
+// hash of that product; it means something only while
+// reflection_image_known() holds.
+bool reflection_image_known();
+uint64_t reflection_fingerprint(const std::string& W);
+
 // Whether equivalence_key tells words apart at all, and how: letters counted
 // per class (a class joins the letters some relation of COMP or COMPTILDE
 // trades against each other, when every relation has as many letters on both

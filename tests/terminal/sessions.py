@@ -194,10 +194,10 @@ def terminal_session(state_dir):
 LONG_PROCEDURES = [
     ("menu A, long rays", "P\n4\nA\n3\n6\n1000\n", 3, b"(a,b,c | aba=bab, ac=ca, bcb=cbc);"),
     ("menu U, random multifractions", "U\n10/4\n1000\n", 2, b"(a,b,c | aba=bab, aca=cac, bcb=cbc);"),
-    # The closures of the 7-strand braids run for many seconds (answer 3 now
-    # installs in about one).
-    ("installing the 7-strand braids", "P\nA322223222322323\n", 2,
-     b"(a,b,c,d,e,f | aba=bab, ac=ca, ad=da, ae=ea, af=fa, bcb=cbc, bd=db, be=eb, bf=fb, cdc=dcd, ce=ec, cf=fc, ded=ede, df=fd, efe=fef);"),
+    # The closures of A5tilde run for many seconds (the 7-strand braids now
+    # reach their verdict in about one).
+    ("installing A5tilde", "P\nA322233222322323\n", 2,
+     b"(a,b,c,d,e,f | aba=bab, ac=ca, ad=da, ae=ea, afa=faf, bcb=cbc, bd=db, be=eb, bf=fb, cdc=dcd, ce=ec, cf=fc, ded=ede, df=fd, efe=fef);"),
 ]
 
 

@@ -73,6 +73,7 @@ TEST_F(Garside, ClosuresAgreeWithThePlainAlgorithm) {
     std::string code;
     bool simple;  // the complement closures are finite too
     int32_t max_steps = 1000;
+    int32_t max_length = 1000;
   };
   const Row rows[] = {
       {"braid relation", "aba=bab", true},
@@ -92,11 +93,22 @@ TEST_F(Garside, ClosuresAgreeWithThePlainAlgorithm) {
       {"A2tilde, few steps", "a=a,b=b,c=c,aba=bab,aca=cac,bcb=cbc,", true, 40},
       {"C2tilde, few steps", "a=a,b=b,c=c,abab=baba,ac=ca,bcbc=cbcb,", true, 25},
       {"A3tilde", "aba=bab, bcb=cbc, cdc=dcd, ada=dad, ac=ca, bd=db", true, 300},
+      // Exponents 4 and 6, a pair without relation, and words that pass the
+      // length limit before the step limit.
+      {"B3", "A423", true},
+      {"5-strand braids", "A322323", true},
+      {"5-strand braids, few steps", "A322323", true, 20},
+      {"G2, short words", "A6", true, 1000, 12},
+      {"B3, short words", "A423", true, 1000, 20},
+      {"A3tilde, short words", "A323323", true, 1000, 30},
+      {"no relation between a and c", "A3$3", true, 200},
+      {"exponent 5", "A523", true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     install_tables(row.code);
     MAXNBREV = row.max_steps;
+    MAXLENGTHREV = row.max_length;
     ASSERT_TRUE(COMPLEMENTED);
     for (const char* oper : {"RC", "LC"}) {
       SCOPED_TRACE(oper);

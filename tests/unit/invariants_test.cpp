@@ -6,9 +6,11 @@
 
 #include <numeric>
 #include <random>
+#include <set>
 #include <string>
 
 #include "fixture.hpp"
+#include "garside/garside.hpp"
 #include "presentation/presentation.hpp"
 #include "reversing/reversing.hpp"
 
@@ -66,6 +68,52 @@ TEST_F(Invariants, EquivalentWordsAgree) {
     EXPECT_GT(weight(a), 0);
     EXPECT_EQ(equivalence_key(keys, a + "$"), "?" + a + "$");
     EXPECT_EQ(weight(a + "$"), weight(a));
+  }
+}
+
+// The reflection image is read only for braid relations of exponent 2, 3,
+// 4 or 6 (pairs without relation allowed). Equivalent words, the two
+// spellings of a common multiple, share it; simple elements of a spherical
+// type, which are distinct elements of its reflection group, are told apart.
+TEST_F(Invariants, ReflectionImages) {
+  struct Row {
+    const char* code;
+    bool known;
+    bool spherical;  // finitely many simple elements, each its own image
+  };
+  const Row rows[] = {
+      {"A323", true, true},   // braids on four strands
+      {"A423", true, true},   // exponents 4, 2 and 3
+      {"A6", true, true},     // exponent 6
+      {"A3$3", true, false},  // a pair without relation
+      {"A3223322323", true, false},
+      {"A523", false, false},  // exponent 5
+      {"ab=bcc, ac=ca", false, false},
+      {"ab=bc, bc=ca, ca=ab", false, false},
+  };
+  std::mt19937 gen(11);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.code);
+    install(row.code, row.spherical ? "PG" : "-");
+    ASSERT_EQ(reflection_image_known(), row.known);
+    if (!row.known) continue;
+    int compared = 0;
+    for (int n = 0; n < 300; ++n) {
+      const std::string u = random_positive(gen, THEGEN, 6);
+      const std::string v = random_positive(gen, THEGEN, 6);
+      const std::string x = RIGHTCOMP(u, v);
+      const std::string y = RIGHTCOMP(v, u);
+      if (is_failure(x) || is_failure(y)) continue;
+      ++compared;
+      EXPECT_EQ(reflection_fingerprint(u + x), reflection_fingerprint(v + y)) << u << " " << v;
+    }
+    EXPECT_GT(compared, 50);
+    if (!row.spherical) continue;
+    ASSERT_TRUE(GARMON);
+    std::set<uint64_t> images;
+    for (int32_t i = 1; i <= RIGHTSIMPLELIST.L; ++i)
+      images.insert(reflection_fingerprint(RIGHTSIMPLELIST.V[static_cast<size_t>(i)]));
+    EXPECT_EQ(static_cast<int32_t>(images.size()), RIGHTSIMPLELIST.L);
   }
 }
 
