@@ -125,10 +125,13 @@ constexpr size_t max_class_spellings = 512;
 // The class of the positive word W, -1 when it is too large to explore.
 int32_t spelling_class(SPELLING_CLASSES& C, const std::string& W);
 
-// Runs PRUNED with the escape limits cut to a quarter and keeps its result
+// Runs PRUNED with the escape limits halved and keeps its result
 // when none of its reversings escaped; otherwise runs PLAIN, the walk over
 // every spelling, under the real limits. The margin stands in for the
-// reversings of the skipped spellings, which the pruned run does not make.
+// reversings of the skipped spellings, which the pruned run does not make:
+// they reverse other words for the same elements, of the same lengths, and
+// the tests on random inputs found none needing twice the steps or letters
+// of those the pruned run makes (with no margin, they found many).
 // The sticky reversing_escaped flag ends as PLAIN would leave it.
 template <typename RESULT, typename PRUNED, typename PLAIN>
 RESULT search_with_margin(PRUNED pruned, PLAIN plain) {
@@ -136,8 +139,8 @@ RESULT search_with_margin(PRUNED pruned, PLAIN plain) {
   const int32_t steps = MAXNBREV;
   const int32_t length = MAXLENGTHREV;
   reversing_escaped = false;
-  MAXNBREV = steps / 4;
-  MAXLENGTHREV = length / 4;
+  MAXNBREV = steps / 2;
+  MAXLENGTHREV = length / 2;
   RESULT result = pruned();
   MAXNBREV = steps;
   MAXLENGTHREV = length;
