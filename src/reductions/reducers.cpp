@@ -105,7 +105,7 @@ namespace {
 STRING_LIST max_reducer_search(const STRING_LIST& A, char SIGN, int32_t I, bool PRUNE) {
   STRING_LIST L;
   if (NBGEN < 1) return L;
-  SPELLING_CLASSES classes;
+  SPELLING_CLASSES& classes = shared_spelling_classes();
   std::unordered_set<int32_t> expanded;
   const int32_t J = SIGN == 'L' ? I : I + 1;
   // The divided entry: a(I+1) for a left step, a(I-1) for a right one. No

@@ -10,16 +10,40 @@ bool element_pruning_enabled = true;
 
 bool element_pruning_applies() { return element_pruning_enabled && HOMOGENEOUS && GCDMONOID; }
 
+namespace {
+
+// s·COMP[s][t] = t·COMP[t][s], once per pair of generators.
+std::vector<std::pair<std::string, std::string>> current_relations() {
+  std::vector<std::pair<std::string, std::string>> relations;
+  for (size_t i = 0; i < THEGEN.size(); ++i)
+    for (size_t j = i + 1; j < THEGEN.size(); ++j) {
+      const char s = THEGEN[i];
+      const char t = THEGEN[j];
+      if (is_failure(COMP[s][t]) || is_failure(COMP[t][s])) continue;
+      relations.emplace_back(s + COMP[s][t], t + COMP[t][s]);
+    }
+  return relations;
+}
+
+// Words kept by shared_spelling_classes before it starts afresh.
+constexpr size_t kMaxSharedSpellings = 1000000;
+
+}  // namespace
+
+SPELLING_CLASSES& shared_spelling_classes() {
+  static SPELLING_CLASSES shared;
+  auto relations = current_relations();
+  if (!shared.READY || relations != shared.RELATIONS || shared.ID.size() > kMaxSharedSpellings) {
+    shared = SPELLING_CLASSES{};
+    shared.RELATIONS = std::move(relations);
+    shared.READY = true;
+  }
+  return shared;
+}
+
 int32_t spelling_class(SPELLING_CLASSES& C, const std::string& W) {
   if (!C.READY) {
-    // s·COMP[s][t] = t·COMP[t][s], once per pair of generators.
-    for (size_t i = 0; i < THEGEN.size(); ++i)
-      for (size_t j = i + 1; j < THEGEN.size(); ++j) {
-        const char s = THEGEN[i];
-        const char t = THEGEN[j];
-        if (is_failure(COMP[s][t]) || is_failure(COMP[t][s])) continue;
-        C.RELATIONS.emplace_back(s + COMP[s][t], t + COMP[t][s]);
-      }
+    C.RELATIONS = current_relations();
     C.READY = true;
   }
   if (const auto found = C.ID.find(W); found != C.ID.end()) return found->second;
@@ -83,7 +107,7 @@ namespace {
 template <bool kLeft>
 STRING_LIST maximal_reducers(const std::string& U, const std::string& V, bool PRUNE) {
   STRING_LIST found;
-  SPELLING_CLASSES classes;
+  SPELLING_CLASSES& classes = shared_spelling_classes();
   std::unordered_set<int32_t> expanded;
   const auto bound = static_cast<size_t>(divisor_length_bound(V));
   auto test = [&](const std::string& X) {

@@ -124,6 +124,9 @@ struct SPELLING_CLASSES {
 constexpr size_t max_class_spellings = 512;
 // The class of the positive word W, -1 when it is too large to explore.
 int32_t spelling_class(SPELLING_CLASSES& C, const std::string& W);
+// Classes kept from one search to the next while the relations stay the
+// same (they are facts of the presentation, whatever the limits).
+SPELLING_CLASSES& shared_spelling_classes();
 
 // Runs PRUNED with the escape limits halved and keeps its result
 // when none of its reversings escaped; otherwise runs PLAIN, the walk over
