@@ -140,6 +140,8 @@ STRING_LIST max_reducer_search(const STRING_LIST& A, char SIGN, int32_t I, bool 
     } else {
       if (!X.empty() && over_budget()) break;
       defined = step_defined(A, SIGN, I, X);
+      // An escape sends the pruned search back to the walk over spellings.
+      if (PRUNE && reversing_escaped) return L;
     }
     if (defined && PRUNE && !X.empty()) {
       const int32_t cls = spelling_class(classes, X);

@@ -1,4 +1,5 @@
 // Reducers of a pair of positive words and the gcd of the maximal ones.
+#include <algorithm>
 #include <unordered_set>
 #include <vector>
 
@@ -7,6 +8,28 @@
 namespace vorn {
 
 bool element_pruning_enabled = true;
+
+namespace {
+
+// Recent outcomes of pruned searches: how many gave way, decaying.
+int32_t recent_give_ways = 0;
+int32_t searches_since_try = 0;
+
+}  // namespace
+
+bool pruned_search_worth_trying() {
+  if (recent_give_ways < 4) return true;
+  if (++searches_since_try < 16) return false;
+  searches_since_try = 0;
+  return true;
+}
+
+void note_pruned_search(bool GAVE_WAY) {
+  if (GAVE_WAY)
+    recent_give_ways = std::min(recent_give_ways + 1, 8);
+  else
+    recent_give_ways = 0;
+}
 
 bool element_pruning_applies() { return element_pruning_enabled && HOMOGENEOUS && GCDMONOID; }
 
@@ -143,7 +166,10 @@ STRING_LIST maximal_reducers(const std::string& U, const std::string& V, bool PR
   };
   std::string x;
   do {
-    if (is_reducer(x)) {
+    const bool reducer = is_reducer(x);
+    // An escape sends the pruned search back to the walk over spellings.
+    if (PRUNE && reversing_escaped) return found;
+    if (reducer) {
       if (!x.empty()) child_passed[x.size() - 1] = true;
       if (PRUNE && !x.empty()) {
         const int32_t cls = spelling_class(classes, x);

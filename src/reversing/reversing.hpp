@@ -136,8 +136,15 @@ SPELLING_CLASSES& shared_spelling_classes();
 // the tests on random inputs found none needing twice the steps or letters
 // of those the pruned run makes (with no margin, they found many).
 // The sticky reversing_escaped flag ends as PLAIN would leave it.
+// Where pruned searches mostly give way (presentations in which many
+// reversings escape), trying them first only costs time: they are then tried
+// on every 16th search only, until they succeed again. The answers are the
+// same either way.
+bool pruned_search_worth_trying();
+void note_pruned_search(bool GAVE_WAY);
 template <typename RESULT, typename PRUNED, typename PLAIN>
 RESULT search_with_margin(PRUNED pruned, PLAIN plain) {
+  if (!pruned_search_worth_trying()) return plain();
   const bool escaped_before = reversing_escaped;
   const int32_t steps = MAXNBREV;
   const int32_t length = MAXLENGTHREV;
@@ -149,6 +156,7 @@ RESULT search_with_margin(PRUNED pruned, PLAIN plain) {
   MAXLENGTHREV = length;
   const bool escaped = reversing_escaped;
   reversing_escaped = escaped_before;
+  note_pruned_search(escaped);
   if (escaped) return plain();
   return result;
 }
