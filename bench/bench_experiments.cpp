@@ -95,6 +95,39 @@ void ConjectureCOneMultifraction(benchmark::State& state) {
 }
 BENCHMARK(ConjectureCOneMultifraction)->Unit(benchmark::kMicrosecond);
 
+// The samples of menu "I": random multifractions of length 8·k (k = 1 to 5)
+// reduced by iterated tame reduction and tested for irreducibility, in each
+// of the six monoids it studies; a fixed number of draws per length, so that
+// items per second is its throughput. Second argument 1: the maximal-reducer
+// searches expand each element once; 0: they walk every spelling.
+void ProportionSamples(benchmark::State& state) {
+  vorn::MAXNBREV = 1000;
+  vorn::MAXLENGTHREV = 1000;
+  vorn::SETRECORDEDPRES();
+  const auto index = static_cast<size_t>(state.range(0));
+  vorn::INSTALLPRESENTATION(vorn::RECORDEDPRES[index], "w");
+  vorn::element_pruning_enabled = state.range(1) != 0;
+  int64_t drawn = 0;
+  int64_t bad = 0;
+  for (auto _ : state) {
+    vorn::set_random_seed(vorn::DEFAULT_SEED);
+    for (int32_t k = 1; k <= 5; ++k)
+      for (int n = 0; n < 4; ++n) {
+        const vorn::STRING_LIST A = vorn::REDTAMEIT(vorn::RANDOMFRAC(8 * k));
+        if (!vorn::REDUCED(A)) ++bad;
+        ++drawn;
+      }
+  }
+  vorn::element_pruning_enabled = true;
+  state.SetItemsProcessed(drawn);
+  state.SetLabel(vorn::RECORDEDNAME[index]);
+  state.counters["not_irreducible"] = static_cast<double>(bad);
+}
+BENCHMARK(ProportionSamples)
+    ->ArgsProduct({{1, 2, 3, 6, 8, 9}, {1, 0}})
+    ->MinTime(1.0)
+    ->Unit(benchmark::kMillisecond);
+
 // UNITALFRAC on the quotient of two random multifractions of growing length
 // that represent the same element: the work of menu "T".
 void UnitalQuotient(benchmark::State& state) {

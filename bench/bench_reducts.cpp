@@ -86,6 +86,41 @@ void LiteralAllReductsA2tilde(benchmark::State& state) {
 }
 BENCHMARK(LiteralAllReductsA2tilde)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
 
+// The graph of maximal reducts (what menu "O" falls back to when the atomic
+// graph is too large) of random multifractions of depth 6 with entries of 8
+// letters in the 4-strand braid monoid. Second argument 1: the searches for
+// maximal reducers expand each element once; 0: they walk every spelling.
+void MaximalReductsBraid4(benchmark::State& state) {
+  vorn::MAXNBREV = 1000;
+  vorn::MAXLENGTHREV = 1000;
+  vorn::INSTALLPRESENTATION(vorn::ARTINREL("A323"), "-");
+  vorn::MAXNBVERTICES = 5000;
+  vorn::MAXNBEDGES = 5000;
+  vorn::MAXDURATION[3] = 1e9;
+  std::mt19937 gen(static_cast<uint32_t>(state.range(0)));
+  vorn::STRING_LIST A;
+  for (int i = 0; i < 6; ++i) {
+    std::string entry;
+    for (int k = 0; k < 8; ++k) entry.push_back("abc"[gen() % 3]);
+    vorn::list_append(A, entry);
+  }
+  const std::string AA = vorn::FRAC(A);
+  vorn::element_pruning_enabled = state.range(1) != 0;
+  vorn::FRAC_LIST LR;
+  vorn::EDGE_LIST LE;
+  for (auto _ : state) {
+    vorn::LISTALLREDUCTS(AA, LR, LE, "LM");
+    benchmark::DoNotOptimize(LR);
+  }
+  vorn::element_pruning_enabled = true;
+  state.SetLabel(AA);
+  state.counters["vertices"] = LR.L;
+}
+BENCHMARK(MaximalReductsBraid4)
+    ->ArgsProduct({{1, 2, 3, 4}, {1, 0}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 // Iterated tame reduction of multifractions of length 40 and depth 6.
 void RedTameItLength40(benchmark::State& state) {
   install_a2tilde();

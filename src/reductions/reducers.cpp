@@ -1,5 +1,6 @@
 // Irreducibility tests and the lists of atomic and maximal reducers.
 #include <algorithm>
+#include <unordered_set>
 
 #include "garside/garside.hpp"
 #include "reductions/reductions.hpp"
@@ -95,9 +96,17 @@ std::string NEXT(int32_t I, const std::string& X) {
   return Y;
 }
 
-STRING_LIST LISTOFALLMAXREDUCERS(const STRING_LIST& A, char SIGN, int32_t I) {
+namespace {
+
+// The search of LISTOFALLMAXREDUCERS. With PRUNE, a reducer equivalent to
+// one already expanded is not expanded again (see element_pruning_applies):
+// every candidate below it is equivalent to one met below the first, which
+// was listed or found dividing a listed entry then, and so divides one now.
+STRING_LIST max_reducer_search(const STRING_LIST& A, char SIGN, int32_t I, bool PRUNE) {
   STRING_LIST L;
   if (NBGEN < 1) return L;
+  SPELLING_CLASSES& classes = shared_spelling_classes();
+  std::unordered_set<int32_t> expanded;
   const int32_t J = SIGN == 'L' ? I : I + 1;
   // The divided entry: a(I+1) for a left step, a(I-1) for a right one. No
   // word longer than its divisors can be is tried: such a word cannot be a
@@ -131,6 +140,17 @@ STRING_LIST LISTOFALLMAXREDUCERS(const STRING_LIST& A, char SIGN, int32_t I) {
     } else {
       if (!X.empty() && over_budget()) break;
       defined = step_defined(A, SIGN, I, X);
+      // An escape sends the pruned search back to the walk over spellings.
+      if (PRUNE && reversing_escaped) return L;
+    }
+    if (defined && PRUNE && !X.empty()) {
+      const int32_t cls = spelling_class(classes, X);
+      if (cls >= 0 && !expanded.insert(cls).second) {
+        X = NEXT(J, X);
+        // The walk over spellings ends on a word that is no reducer.
+        if (is_failure(X)) DIVTAG = '$';
+        continue;
+      }
     }
     if (defined) {
       if (NEGLEVEL(J))
@@ -150,6 +170,14 @@ STRING_LIST LISTOFALLMAXREDUCERS(const STRING_LIST& A, char SIGN, int32_t I) {
     X = NEXT(J, X);
   }
   return L;
+}
+
+}  // namespace
+
+STRING_LIST LISTOFALLMAXREDUCERS(const STRING_LIST& A, char SIGN, int32_t I) {
+  if (!element_pruning_applies()) return max_reducer_search(A, SIGN, I, false);
+  return search_with_margin<STRING_LIST>([&] { return max_reducer_search(A, SIGN, I, true); },
+                                         [&] { return max_reducer_search(A, SIGN, I, false); });
 }
 
 void reset_reductions_state() {

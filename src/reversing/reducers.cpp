@@ -1,9 +1,110 @@
 // Reducers of a pair of positive words and the gcd of the maximal ones.
+#include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "reversing/reversing.hpp"
 
 namespace vorn {
+
+bool element_pruning_enabled = true;
+
+namespace {
+
+// Recent outcomes of pruned searches: how many gave way, decaying.
+int32_t recent_give_ways = 0;
+int32_t searches_since_try = 0;
+
+}  // namespace
+
+bool pruned_search_worth_trying() {
+  if (recent_give_ways < 4) return true;
+  if (++searches_since_try < 16) return false;
+  searches_since_try = 0;
+  return true;
+}
+
+void note_pruned_search(bool GAVE_WAY) {
+  if (GAVE_WAY)
+    recent_give_ways = std::min(recent_give_ways + 1, 8);
+  else
+    recent_give_ways = 0;
+}
+
+bool element_pruning_applies() { return element_pruning_enabled && HOMOGENEOUS && GCDMONOID; }
+
+namespace {
+
+// s·COMP[s][t] = t·COMP[t][s], once per pair of generators.
+std::vector<std::pair<std::string, std::string>> current_relations() {
+  std::vector<std::pair<std::string, std::string>> relations;
+  for (size_t i = 0; i < THEGEN.size(); ++i)
+    for (size_t j = i + 1; j < THEGEN.size(); ++j) {
+      const char s = THEGEN[i];
+      const char t = THEGEN[j];
+      if (is_failure(COMP[s][t]) || is_failure(COMP[t][s])) continue;
+      relations.emplace_back(s + COMP[s][t], t + COMP[t][s]);
+    }
+  return relations;
+}
+
+// Words kept by shared_spelling_classes before it starts afresh.
+constexpr size_t kMaxSharedSpellings = 1000000;
+
+}  // namespace
+
+SPELLING_CLASSES& shared_spelling_classes() {
+  static SPELLING_CLASSES shared;
+  auto relations = current_relations();
+  if (!shared.READY || relations != shared.RELATIONS || shared.ID.size() > kMaxSharedSpellings) {
+    shared = SPELLING_CLASSES{};
+    shared.RELATIONS = std::move(relations);
+    shared.READY = true;
+  }
+  return shared;
+}
+
+int32_t spelling_class(SPELLING_CLASSES& C, const std::string& W) {
+  if (!C.READY) {
+    C.RELATIONS = current_relations();
+    C.READY = true;
+  }
+  if (const auto found = C.ID.find(W); found != C.ID.end()) return found->second;
+  const int32_t id = C.COUNT;
+  std::vector<std::string> spellings{W};
+  C.ID.emplace(W, id);
+  bool too_large = false;
+  auto reach = [&](const std::string& v) {
+    const auto [at, added] = C.ID.emplace(v, id);
+    if (added)
+      spellings.push_back(v);
+    else if (at->second != id)
+      too_large = true;  // only a class given up earlier can meet this one
+  };
+  for (size_t k = 0; k < spellings.size() && !too_large; ++k) {
+    if (spellings.size() > max_class_spellings) {
+      too_large = true;
+      break;
+    }
+    const std::string w = spellings[k];
+    for (const auto& [left, right] : C.RELATIONS)
+      for (int side = 0; side < 2; ++side) {
+        const std::string& from = side == 0 ? left : right;
+        const std::string& to = side == 0 ? right : left;
+        for (size_t p = w.find(from); p != std::string::npos; p = w.find(from, p + 1)) {
+          std::string v = w;
+          v.replace(p, from.size(), to);
+          reach(v);
+        }
+      }
+  }
+  if (too_large) {
+    for (const std::string& v : spellings) C.ID[v] = -1;
+    return -1;
+  }
+  C.COUNT += 1;
+  return id;
+}
 
 namespace {
 
@@ -21,9 +122,16 @@ namespace {
 // which the walk rejects unseen, are reversed, in THEGEN order up to the first
 // reducer, exactly as a direct maximality test does, so that the same
 // reversings escape.
+//
+// With PRUNE, a reducer equivalent to one already expanded is not expanded
+// again (see element_pruning_applies): its extensions are equivalent to
+// those of the first one, so every maximal reducer below it is equivalent to
+// one already listed, and APPEND would skip it.
 template <bool kLeft>
-STRING_LIST maximal_reducers(const std::string& U, const std::string& V) {
+STRING_LIST maximal_reducers(const std::string& U, const std::string& V, bool PRUNE) {
   STRING_LIST found;
+  SPELLING_CLASSES& classes = shared_spelling_classes();
+  std::unordered_set<int32_t> expanded;
   const auto bound = static_cast<size_t>(divisor_length_bound(V));
   auto test = [&](const std::string& X) {
     return kLeft ? ISLEFTREDUCER(X, U, V) : ISRIGHTREDUCER(X, U, V);
@@ -48,10 +156,28 @@ STRING_LIST maximal_reducers(const std::string& U, const std::string& V) {
     else
       X.erase(X.begin());
   };
+  // Leaves X for the next word once everything below X has been tried.
+  auto next_word = [&](std::string& X) {
+    while (!X.empty() && end_letter(X) == LASTGEN) drop_end(X);
+    if (!X.empty()) {
+      char& c = kLeft ? X.back() : X.front();
+      c = NEXTGEN(c);
+    }
+  };
   std::string x;
   do {
-    if (is_reducer(x)) {
+    const bool reducer = is_reducer(x);
+    // An escape sends the pruned search back to the walk over spellings.
+    if (PRUNE && reversing_escaped) return found;
+    if (reducer) {
       if (!x.empty()) child_passed[x.size() - 1] = true;
+      if (PRUNE && !x.empty()) {
+        const int32_t cls = spelling_class(classes, x);
+        if (cls >= 0 && !expanded.insert(cls).second) {
+          next_word(x);
+          continue;
+        }
+      }
       if (child_passed.size() <= x.size()) child_passed.resize(x.size() + 1);
       child_passed[x.size()] = false;
       if (kLeft)
@@ -66,14 +192,19 @@ STRING_LIST maximal_reducers(const std::string& U, const std::string& V) {
         drop_end(y);
         if (is_maximal(y)) APPEND(y, found);
       }
-      while (!x.empty() && end_letter(x) == LASTGEN) drop_end(x);
-      if (!x.empty()) {
-        char& c = kLeft ? x.back() : x.front();
-        c = NEXTGEN(c);
-      }
+      next_word(x);
     }
   } while (!x.empty());
   return found;
+}
+
+// The maximal reducers, over elements where that is exact (see
+// search_with_margin), else over every spelling.
+template <bool kLeft>
+STRING_LIST all_maximal_reducers(const std::string& U, const std::string& V) {
+  if (!element_pruning_applies()) return maximal_reducers<kLeft>(U, V, false);
+  return search_with_margin<STRING_LIST>([&] { return maximal_reducers<kLeft>(U, V, true); },
+                                         [&] { return maximal_reducers<kLeft>(U, V, false); });
 }
 
 }  // namespace
@@ -102,7 +233,7 @@ bool ISMAXRIGHTREDUCER(const std::string& X, const std::string& U, const std::st
 
 std::string LEFTGTR(const std::string& U, const std::string& V) {
   if (ISLEFTREDUCER(V, U, V)) return V;
-  const STRING_LIST reducers = maximal_reducers<true>(U, V);
+  const STRING_LIST reducers = all_maximal_reducers<true>(U, V);
   std::string w;
   if (reducers.L > 0) {
     w = reducers.V[1];
@@ -114,7 +245,7 @@ std::string LEFTGTR(const std::string& U, const std::string& V) {
 
 std::string RIGHTGTR(const std::string& U, const std::string& V) {
   if (ISRIGHTREDUCER(V, U, V)) return V;
-  const STRING_LIST reducers = maximal_reducers<false>(U, V);
+  const STRING_LIST reducers = all_maximal_reducers<false>(U, V);
   std::string w;
   if (reducers.L > 0) {
     w = reducers.V[1];

@@ -21,6 +21,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "basics/basics.hpp"
 #include "invariants/invariants.hpp"
@@ -102,6 +105,68 @@ std::string LEFTGTR(
     const std::string& U,
     const std::string& V);  // V if a left reducer, else left gcd of the maximal ones
 std::string RIGHTGTR(const std::string& U, const std::string& V);  // mirror of LEFTGTR
+
+// ------------------------------------------- searches over elements
+
+// The maximal-reducer searches walk words, but in a gcd-monoid with
+// homogeneous relations whether a word is a reducer depends only on its
+// element as long as no reversing escapes. They then skip the words below a
+// reducer equivalent to one already expanded: nothing below it can add an
+// entry. Off while element_pruning_enabled is false (the walk over every
+// spelling, kept for comparison).
+extern bool element_pruning_enabled;
+// The flags allow the pruned searches (see above).
+bool element_pruning_applies();
+
+// Equivalence classes of positive words under the relations, explored by
+// rewriting with them (finite under homogeneous relations). Each class gets
+// a number on first request; a class with more than max_class_spellings
+// words gets none.
+struct SPELLING_CLASSES {
+  std::unordered_map<std::string, int32_t> ID;  // word -> class, -1 for too large
+  std::vector<std::pair<std::string, std::string>> RELATIONS;
+  int32_t COUNT = 0;
+  bool READY = false;
+};
+constexpr size_t max_class_spellings = 512;
+// The class of the positive word W, -1 when it is too large to explore.
+int32_t spelling_class(SPELLING_CLASSES& C, const std::string& W);
+// Classes kept from one search to the next while the relations stay the
+// same (they are facts of the presentation, whatever the limits).
+SPELLING_CLASSES& shared_spelling_classes();
+
+// Runs PRUNED with the escape limits halved and keeps its result
+// when none of its reversings escaped; otherwise runs PLAIN, the walk over
+// every spelling, under the real limits. The margin stands in for the
+// reversings of the skipped spellings, which the pruned run does not make:
+// they reverse other words for the same elements, of the same lengths, and
+// the tests on random inputs found none needing twice the steps or letters
+// of those the pruned run makes (with no margin, they found many).
+// The sticky reversing_escaped flag ends as PLAIN would leave it.
+// Where pruned searches mostly give way (presentations in which many
+// reversings escape), trying them first only costs time: they are then tried
+// on every 16th search only, until they succeed again. The answers are the
+// same either way.
+bool pruned_search_worth_trying();
+void note_pruned_search(bool GAVE_WAY);
+template <typename RESULT, typename PRUNED, typename PLAIN>
+RESULT search_with_margin(PRUNED pruned, PLAIN plain) {
+  if (!pruned_search_worth_trying()) return plain();
+  const bool escaped_before = reversing_escaped;
+  const int32_t steps = MAXNBREV;
+  const int32_t length = MAXLENGTHREV;
+  reversing_escaped = false;
+  MAXNBREV = steps / 2;
+  MAXLENGTHREV = length / 2;
+  RESULT result = pruned();
+  MAXNBREV = steps;
+  MAXLENGTHREV = length;
+  const bool escaped = reversing_escaped;
+  reversing_escaped = escaped_before;
+  note_pruned_search(escaped);
+  if (escaped) return plain();
+  return result;
+}
 
 // ------------------------------------------------------- sided operations
 
