@@ -53,6 +53,7 @@ void TREATTWOWORDS() {
   ask_positive_word("    v = ", THEGEN, V);
   writeln();
   reversing_escaped = false;
+  clear_computation_cuts();
 
   // Words recur within a dialogue and across dialogues: their normal forms
   // are remembered. The gcds are computed once each, and the quotients by
@@ -110,6 +111,8 @@ void TREATTWOWORDS() {
   writeln("    with left-lcm(u, w) = " + nf(LEFTLCM(U, w)) + " and v = " + nf(LEFTCOMP(V, w)) +
           " . w.");
   report_reversing_escape();
+  // The gtt searches stop on an interrupt and then say so.
+  report_computation_cuts();
   HRULE();
 }
 

@@ -123,6 +123,9 @@ namespace {
 // reducer, exactly as a direct maximality test does, so that the same
 // reversings escape.
 //
+// The walk stops early, with the reducers found so far, when watch_stop()
+// says so.
+//
 // With PRUNE, a reducer equivalent to one already expanded is not expanded
 // again (see element_pruning_applies): its extensions are equivalent to
 // those of the first one, so every maximal reducer below it is equivalent to
@@ -166,6 +169,10 @@ STRING_LIST maximal_reducers(const std::string& U, const std::string& V, bool PR
   };
   std::string x;
   do {
+    // The walk can run for hours on long words whose reversings escape: an
+    // interrupt (or the duration of an enclosing computation) stops it, and
+    // the list found so far is what the caller gets, the cut being reported.
+    if (watch_stop()) break;
     const bool reducer = is_reducer(x);
     // An escape sends the pruned search back to the walk over spellings.
     if (PRUNE && reversing_escaped) return found;

@@ -7,6 +7,7 @@ Usage: sessions.py VORN editing|plain
 """
 import os
 import pty
+import random
 import select
 import signal
 import subprocess
@@ -188,6 +189,9 @@ def terminal_session(state_dir):
         check(history.read() == kept, "--no-history leaves the history file alone")
 
 
+_draw = random.Random(7)
+LONG_WORDS = "\n".join("".join(_draw.choice("abcd") for _ in range(200)) for _ in range(2))
+
 # Long procedures of piped runs, each interrupted after it has run a while:
 # name, script up to the computation, seconds before Ctrl-C, the relations
 # that "p" must show afterwards.
@@ -198,6 +202,10 @@ LONG_PROCEDURES = [
     # reach their verdict in about one).
     ("installing A5tilde", "P\nA322233222322323\n", 2,
      b"(a,b,c,d,e,f | aba=bab, ac=ca, ad=da, ae=ea, afa=faf, bcb=cbc, bd=db, be=eb, bf=fb, cdc=dcd, ce=ec, cf=fc, ded=ede, df=fd, efe=fef);"),
+    # The gtt elements of two 200-letter 5-strand braid words: every lcm test
+    # of the reducer walk escapes, and the walk goes through spellings.
+    ("menu L, gtt of long words", "P\n5\nr\n100000\n15388\nL\n" + LONG_WORDS + "\n", 2,
+     b"(a,b,c,d | aba=bab, ac=ca, ad=da, bcb=cbc, bd=db, cdc=dcd);"),
 ]
 
 
