@@ -222,6 +222,10 @@ void enumerate(const std::string& AA, FRAC_LIST& LR, EDGE_LIST& LE, const std::s
     }
     vertex_reducible[static_cast<size_t>(FIRST)] = LR1.L > 0 ? 1 : 0;
     for (int32_t R = 1; R <= LR1.L && going(reducts_stop); ++R) {
+      // One vertex of a deep multifraction has thousands of reducts, each
+      // indexed in time linear in its length: the duration is watched
+      // between them, not only between vertices.
+      if (R > 1 && watch_stop()) break;
       const std::string& CC = LR1.V[R].NAME;
       const indexed_fraction F = index_fraction(X, CC);
       int32_t P = find_vertex(X, F);
@@ -273,6 +277,8 @@ void ADDALL1REDUCTS(const std::string& AA, const std::string& OPTION, char SIGN,
   step_option += SIGN == 'R' ? 'R' : 'L';
   const bool atoms = has_option(OPTION, 'A');
   for (int32_t I = 1; I <= A.L; ++I) {
+    // Each entry's reducer search can be long on deep multifractions.
+    if (I > 1 && watch_stop()) return;
     const STRING_LIST reducers =
         atoms ? LISTOFALLATOMREDUCERS(A, SIGN, I) : LISTOFALLMAXREDUCERS(A, SIGN, I);
     for (int32_t k = 1; k <= reducers.L; ++k) {
@@ -407,6 +413,7 @@ void LISTALLRLREDUCTS(const std::string& AA, const std::string& OPTION, FRAC_LIS
       break;
     }
     for (int32_t R = 1; R <= LR1.L && going(rl_reducts_stop); ++R) {
+      if (R > 1 && watch_stop()) break;
       const indexed_fraction F = index_fraction(X, LR1.V[R].NAME);
       int32_t P = find_vertex(X, F);
       if (P == 0) {
