@@ -36,6 +36,7 @@ struct recorded_facts {
   std::vector<letter_count> both_tables;
   bool generator_words = false;  // every complement is a word of generators
   EQUIVALENCE_KEYS classes;      // letter classes when every relation keeps the length
+  RELATION_PAIRS relations;      // see installed_relations()
   // The integers A[i][j] of the reflections (n×n, THEGEN order), when every
   // relation is a braid relation of exponent 2, 3, 4 or 6.
   std::vector<uint64_t> cartan;
@@ -190,6 +191,16 @@ void record_letter_classes() {
   }
 }
 
+void record_relations() {
+  for (size_t i = 0; i < THEGEN.size(); ++i)
+    for (size_t j = i + 1; j < THEGEN.size(); ++j) {
+      const char s = THEGEN[i];
+      const char t = THEGEN[j];
+      if (is_failure(COMP[s][t]) || is_failure(COMP[t][s])) continue;
+      facts.relations.emplace_back(s + COMP[s][t], t + COMP[t][s]);
+    }
+}
+
 void record_relation_letters() {
   relations_keep_letters = true;
   for (const char s : THEGEN) {
@@ -299,9 +310,12 @@ void install_invariants() {
   facts.forms = kernel_of(facts.balances);
   record_both_tables();
   record_letter_classes();
+  record_relations();
   record_relation_letters();
   record_reflections();
 }
+
+const RELATION_PAIRS& installed_relations() { return facts.relations; }
 
 const std::vector<letter_balance>& relation_balances() { return facts.balances; }
 

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "basics/basics.hpp"
@@ -63,6 +64,11 @@ void install_invariants();
 // minus those on the right; letters outside THEGEN are not counted.
 using letter_balance = std::vector<int64_t>;
 const std::vector<letter_balance>& relation_balances();
+
+// The relations s·COMP[s][t] = t·COMP[t][s], one per pair of generators s
+// before t in THEGEN with both complements defined, as (left, right) words.
+using RELATION_PAIRS = std::vector<std::pair<std::string, std::string>>;
+const RELATION_PAIRS& installed_relations();
 
 // A basis of the integer linear forms on letter counts (THEGEN order) that
 // every relation of relation_balances() keeps; fewer forms when the numbers

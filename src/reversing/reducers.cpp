@@ -35,40 +35,27 @@ bool element_pruning_applies() { return element_pruning_enabled && HOMOGENEOUS &
 
 namespace {
 
-// s·COMP[s][t] = t·COMP[t][s], once per pair of generators.
-std::vector<std::pair<std::string, std::string>> current_relations() {
-  std::vector<std::pair<std::string, std::string>> relations;
-  for (size_t i = 0; i < THEGEN.size(); ++i)
-    for (size_t j = i + 1; j < THEGEN.size(); ++j) {
-      const char s = THEGEN[i];
-      const char t = THEGEN[j];
-      if (is_failure(COMP[s][t]) || is_failure(COMP[t][s])) continue;
-      relations.emplace_back(s + COMP[s][t], t + COMP[t][s]);
-    }
-  return relations;
-}
-
 // Words kept by shared_spelling_classes before it starts afresh.
 constexpr size_t kMaxSharedSpellings = 1000000;
+
+void start_classes(SPELLING_CLASSES& C) {
+  C = SPELLING_CLASSES{};
+  C.RELATIONS = installed_relations();
+  C.READY = true;
+}
 
 }  // namespace
 
 SPELLING_CLASSES& shared_spelling_classes() {
   static SPELLING_CLASSES shared;
-  auto relations = current_relations();
-  if (!shared.READY || relations != shared.RELATIONS || shared.ID.size() > kMaxSharedSpellings) {
-    shared = SPELLING_CLASSES{};
-    shared.RELATIONS = std::move(relations);
-    shared.READY = true;
-  }
+  if (!shared.READY || shared.RELATIONS != installed_relations() ||
+      shared.ID.size() > kMaxSharedSpellings)
+    start_classes(shared);
   return shared;
 }
 
 int32_t spelling_class(SPELLING_CLASSES& C, const std::string& W) {
-  if (!C.READY) {
-    C.RELATIONS = current_relations();
-    C.READY = true;
-  }
+  if (!C.READY) start_classes(C);
   if (const auto found = C.ID.find(W); found != C.ID.end()) return found->second;
   const int32_t id = C.COUNT;
   std::vector<std::string> spellings{W};

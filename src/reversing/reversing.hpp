@@ -22,8 +22,6 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <utility>
-#include <vector>
 
 #include "basics/basics.hpp"
 #include "invariants/invariants.hpp"
@@ -124,7 +122,7 @@ bool element_pruning_applies();
 // words gets none.
 struct SPELLING_CLASSES {
   std::unordered_map<std::string, int32_t> ID;  // word -> class, -1 for too large
-  std::vector<std::pair<std::string, std::string>> RELATIONS;
+  RELATION_PAIRS RELATIONS;                     // the relations the classes were explored with
   int32_t COUNT = 0;
   bool READY = false;
 };

@@ -72,16 +72,21 @@ const std::vector<Row> kRows = {
     {"A2tilde, tight length", "A333", 7, 1000, 12},
 };
 
+// Installs the row's presentation at the start-up limits, then sets its own.
+void install_with_limits(const Row& row) {
+  MAXNBREV = kStartMaxNbRev;
+  MAXLENGTHREV = kStartMaxLengthRev;
+  install(row.code);
+  MAXNBREV = row.max_steps;
+  MAXLENGTHREV = row.max_word;
+}
+
 TEST_F(ElementSearch, MaximalReducerListsEqualTheWalkOverSpellings) {
   std::mt19937 gen(21);
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.name);
-    MAXNBREV = kStartMaxNbRev;
-    MAXLENGTHREV = kStartMaxLengthRev;
-    install(row.code);
+    install_with_limits(row);
     EXPECT_TRUE(element_pruning_applies());
-    MAXNBREV = row.max_steps;
-    MAXLENGTHREV = row.max_word;
     for (int trial = 0; trial < 25; ++trial) {
       STRING_LIST A;
       const int depth = 2 + static_cast<int>(gen() % 3);
@@ -100,11 +105,7 @@ TEST_F(ElementSearch, GtrEqualsTheWalkOverSpellings) {
   std::mt19937 gen(8);
   for (const auto& row : kRows) {
     SCOPED_TRACE(row.name);
-    MAXNBREV = kStartMaxNbRev;
-    MAXLENGTHREV = kStartMaxLengthRev;
-    install(row.code);
-    MAXNBREV = row.max_steps;
-    MAXLENGTHREV = row.max_word;
+    install_with_limits(row);
     for (int trial = 0; trial < 60; ++trial) {
       const std::string u = random_positive(gen, THEGEN, row.max_entry);
       const std::string v = random_positive(gen, THEGEN, row.max_entry + 2);
